@@ -1,0 +1,2 @@
+// The headless tool.
+int main() { return 0; }

@@ -1,0 +1,1 @@
+// blitworks: sprites and the scrolling field surface.

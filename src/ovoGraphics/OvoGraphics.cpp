@@ -1,0 +1,1 @@
+// ovoGraphics: the picture-and-sound library.

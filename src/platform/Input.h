@@ -1,0 +1,33 @@
+#pragma once
+// The keyboard as a table of 256 scan codes (high bit set while down), in the numbering the
+// game uses: 1 Escape, 2..11 the digits 1..0, 199 Home, 200 Up, 203 Left, 205 Right,
+// 207 End, 208 Down, 210 Insert, 211 Delete, 49 N, 34 G, 31 S ... and the first game
+// controller with X and Y from 0 to 65535 and 32 button bytes.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+using KeyboardState = std::array<uint8_t, 256>;
+
+// The current keyboard table (as of the last DoEvents()).
+const KeyboardState& Keyboard();
+bool KeyDown(int scanCode);
+
+// The scan code for an SDL key name ("Up", "Insert", "1", "N", "Escape", "Space" ...);
+// 0 when unknown.
+int ScanCodeFromName(const std::string& name);
+
+struct GamePadState {
+    int32_t X = 32768;
+    int32_t Y = 32768;
+    std::array<uint8_t, 32> Buttons{};
+};
+
+// Whether a game controller is plugged in now (they may come and go at any time).
+bool GamePadPresent();
+// Reads the first game controller; false (state untouched) when none is there.
+bool ReadGamePad(GamePadState* state);
+
+} // namespace platform

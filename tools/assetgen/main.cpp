@@ -1,0 +1,31 @@
+// assetgen: writes the whole program folder (pictures, sounds, palette, plays, playbooks,
+// league and roster databases) from the sources in this repository.
+//   assetgen --out DIR        write the program folder
+//   assetgen --preview DIR    write PNG previews of the art
+#include "art/Art.h"
+#include "content/Content.h"
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string out, preview;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
+        else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc) preview = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: assetgen --out DIR | --preview DIR\n");
+            return 2;
+        }
+    }
+    if (out.empty() && preview.empty()) {
+        std::fprintf(stderr, "usage: assetgen --out DIR | --preview DIR\n");
+        return 2;
+    }
+    if (!out.empty()) {
+        if (!assetgen::WriteArt(out)) return 1;
+        if (!assetgen::WriteContent(out)) return 1;
+    }
+    if (!preview.empty() && !assetgen::WritePreviews(preview)) return 1;
+    return 0;
+}
