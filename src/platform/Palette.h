@@ -4,13 +4,14 @@
 // a 6 x 6 x 6 colour cube with a grey ramp stands in. 8-bit surfaces use exactly this palette.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 class Palette {
 public:
-    static const Palette& Game();               // loaded once from the program folder
+    static const Palette& Game(); // loaded once from the program folder
     static Palette FromFile(const std::string& path, bool* ok = nullptr);
     static Palette Cube();
 
@@ -19,8 +20,11 @@ public:
     uint8_t Nearest(uint32_t colour) const;
 
 private:
+    explicit Palette(std::vector<uint32_t> entries);
     std::vector<uint32_t> entries_;
-    mutable std::vector<int16_t> cache_; // 32768 entries on 15-bit colour, -1 = unknown
+    // Every colour asked for so far and its answer; the art uses few colours, so this stays small
+    // and Nearest is exact for any colour, not only for the palette's own.
+    mutable std::unordered_map<uint32_t, uint8_t> cache_;
 };
 
 } // namespace platform
