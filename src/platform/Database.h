@@ -26,7 +26,13 @@ public:
     Value(double v) : v_(v) {}
     Value(std::string v) : v_(std::move(v)) {}
     Value(const char* v) : v_(std::string(v)) {}
+    Value(unsigned int v) : v_(static_cast<int64_t>(v)) {}
+    // A yes/no value is stored as -1 (yes) or 0 (no), so a bool becomes -1 or 0, never 1.
+    Value(bool b) : v_(static_cast<int64_t>(b ? -1 : 0)) {}
     static Value Bool(bool b) { return Value(static_cast<int64_t>(b ? -1 : 0)); } // yes/no: -1, 0
+
+    enum class Kind { Null, Integer, Real, Text };
+    Kind Type() const { return static_cast<Kind>(v_.index()); }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
     int64_t AsInteger() const; // text is parsed, real is rounded halves to even, null is 0
@@ -58,14 +64,17 @@ public:
     // Runs a query and keeps all its rows (a snapshot).
     Recordset Query(const std::string& sql, const Params& params = {});
 
-    void Begin();
+    void Begin(); // takes the write lock at once, so two programs never deadlock on an upgrade
     void Commit();
     void Rollback();
+    bool InTransaction() const;
+    int64_t LastInsertId() const;
     const std::string& Path() const { return path_; }
     void* Handle() { return db_; } // for the platform's own use
 
 private:
     Database() = default;
+    static std::shared_ptr<Database> Connect(const std::string& path, int flags);
     void* db_ = nullptr;
     std::string path_;
 };
@@ -90,7 +99,9 @@ public:
     bool EndOfFile() const { return row_ >= rows_.size(); }
     bool BeginningOfFile() const { return rows_.empty(); }
     void MoveFirst() { row_ = 0; }
-    void MoveNext() { if (row_ < rows_.size()) ++row_; }
+    void MoveNext() {
+        if (row_ < rows_.size()) ++row_;
+    }
     void MoveLast() { row_ = rows_.empty() ? 0 : rows_.size() - 1; }
     size_t RecordCount() const { return rows_.size(); }
     size_t Position() const { return row_; }

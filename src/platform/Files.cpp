@@ -1,0 +1,187 @@
+// The program folder, the user folder and small file helpers. The game's paths are written
+// with backslashes and in whatever letter case the data happened to use; ResolvePath finds
+// the file that is really there.
+#include "platform/Files.h"
+
+#include <SDL.h>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+namespace platform {
+
+namespace {
+
+std::string& ProgramFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& UserFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string ExecutableFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string exe(buf, static_cast<size_t>(n));
+    size_t slash = exe.rfind('/');
+    return slash == std::string::npos || slash == 0 ? "/" : exe.substr(0, slash);
+}
+
+// The entry of folder whose name equals part without regard to letter case ("" if none).
+std::string FindEntry(const std::string& folder, const std::string& part) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return "";
+    std::string found;
+    while (dirent* e = ::readdir(dir)) {
+        if (strcasecmp(e->d_name, part.c_str()) == 0) {
+            found = e->d_name;
+            // Prefer an exact match; keep looking otherwise (names may differ only in case).
+            if (found == part) break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool MakeFolders(const std::string& path) {
+    std::string sofar;
+    size_t at = 0;
+    while (at <= path.size()) {
+        size_t slash = path.find('/', at);
+        if (slash == std::string::npos) slash = path.size();
+        sofar = path.substr(0, slash);
+        if (!sofar.empty() && !FolderExists(sofar) && ::mkdir(sofar.c_str(), 0755) != 0 &&
+            !FolderExists(sofar))
+            return false;
+        at = slash + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ProgramFolder() {
+    if (!ProgramFolderOverride().empty()) return ProgramFolderOverride();
+    if (const char* home = std::getenv("TORQ_HOME"); home && *home) return WithoutTrailingSlash(home);
+    static const std::string exeFolder = ExecutableFolder();
+    return exeFolder;
+}
+
+void SetProgramFolder(const std::string& folder) {
+    ProgramFolderOverride() = WithoutTrailingSlash(folder);
+}
+
+std::string ResolvePath(const std::string& relative) {
+    std::string path = relative.starts_with('/') ? "/" : ProgramFolder();
+    bool missing = false; // once a part is missing, the rest are kept as written
+    size_t at = 0;
+    while (at <= relative.size()) {
+        size_t end = relative.find_first_of("\\/", at);
+        if (end == std::string::npos) end = relative.size();
+        std::string part = relative.substr(at, end - at);
+        at = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (!missing && part != "..") {
+            std::string entry = FindEntry(path, part);
+            if (entry.empty())
+                missing = true;
+            else
+                part = entry;
+        }
+        path = Join(path, part);
+    }
+    return path;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DeleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (dirent* e = ::readdir(dir)) {
+        if (::fnmatch(pattern.c_str(), e->d_name, FNM_CASEFOLD) != 0) continue;
+        if (FileExists(Join(folder, e->d_name))) names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool ReadFileBytes(const std::string& path, std::vector<unsigned char>* bytes) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes->clear();
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes->insert(bytes->end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+std::string UserFolder() {
+    std::string folder = UserFolderOverride();
+    if (folder.empty()) {
+        // SDL's per-user folder follows XDG_DATA_HOME (else ~/.local/share).
+        if (char* pref = SDL_GetPrefPath("Torq", "Torq Zerizodu")) {
+            folder = WithoutTrailingSlash(pref);
+            SDL_free(pref);
+        } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+            folder = Join(xdg, "Torq/Torq Zerizodu");
+        } else if (const char* home = std::getenv("HOME"); home && *home) {
+            folder = Join(home, ".local/share/Torq/Torq Zerizodu");
+        } else {
+            folder = "/tmp/Torq/Torq Zerizodu";
+        }
+    }
+    MakeFolders(folder);
+    return folder;
+}
+
+void SetUserFolder(const std::string& folder) {
+    UserFolderOverride() = WithoutTrailingSlash(folder);
+}
+
+} // namespace platform
