@@ -1,1 +1,0 @@
-// blitworks: sprites and the scrolling field surface.
