@@ -1,0 +1,56 @@
+// How players meet: the block contest and the players' sounds.
+#include "game/field/clsTorqPlayer.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include <string>
+
+namespace torq {
+
+void clsTorqPlayer::PlayerSpeak(const std::string& SoundFile, int32_t Volume, bool WaitForFinish) {
+    PlayWave(SoundFile, Volume, WaitForFinish);
+}
+
+namespace {
+void KnockDown(clsTorqPlayer& p) {
+    p.SetCurrentAction(13);
+    p.StopDelay = 25;
+}
+void Push(clsTorqPlayer& p, int16_t stopDelay) {
+    p.SetCurrentAction(2);
+    p.StopDelay = stopDelay;
+}
+} // namespace
+
+void clsTorqPlayer::aBlockPlayer(clsTorqPlayer* cPlayerToBlock) {
+    clsTorqPlayer* opponent = cPlayerToBlock;
+    if (!opponent && (TeamNumber == 1 || TeamNumber == 2)) {
+        const int32_t slot = RandomNumber(1, 12);
+        opponent = &Teams(3 - TeamNumber).Player(static_cast<int16_t>(slot));
+    }
+    // A block from behind (both facing the same way) has no effect.
+    if (opponent && opponent->PDirection() != PDirection_) {
+        const int32_t b1 = RandomNumber(1, 10);
+        if (opponent->PStrength + b1 < PStrength) {
+            KnockDown(*opponent);
+            Push(*this, 3);
+        } else {
+            const int32_t b2 = RandomNumber(1, 10);
+            if (PStrength + b2 < opponent->PStrength) {
+                if (RandomNumber(0, 99) < 20) PlayerSpeak("Grunt", -5, false);
+                KnockDown(*this);
+                Push(*opponent, 3);
+            } else {
+                if (RandomNumber(0, 99) < 20)
+                    PlayerSpeak("Block" + std::to_string(RandomNumber(1, 3)), -5, false);
+                opponent->BounceBack(5, PDirection_);
+                opponent->StopDelay = 4;
+                Push(*this, 0);
+            }
+        }
+    }
+    PFrameNumber = 1;
+    SetCurrentAction(CurrentAction_ == 2 ? 3 : 2);
+}
+
+} // namespace torq

@@ -1,0 +1,62 @@
+// The user's control of a player, and of the quarterback's target and throw.
+#include "game/field/clsTorqPlayer.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/input/clsDirectInput.h"
+#include <algorithm>
+
+namespace torq {
+
+void clsTorqPlayer::MoveUserPlayer() {
+    if (StopDelay > 0) {
+        CommitMove(PCurrentX_, PCurrentY_);
+        StopDelay = static_cast<int16_t>(std::max(0, StopDelay - 1));
+        return;
+    }
+    int32_t direction = 0;
+    if (clsDirectInput* input = InputDevice(TeamNumber)) {
+        input->PollDevice();
+        direction = input->Result();
+    }
+    if (direction >= 1 && direction <= 8) {
+        SetCurrentAction(11);
+        FrameSet = !FrameSet;
+        if (direction != PDirection_) SetPDirection(direction);
+        const FacingStep step = StepOfFacing(direction);
+        int32_t x = PCurrentX_ + step.X * PSpeed;
+        int32_t y = PCurrentY_ + step.Y * PSpeed;
+        ClampToField(x, y);
+        SetCurrentAction(11);
+        IsMoving = true;
+        if (y < ScrimmageY && PlayState == psSnapped) PlayState = psCarrierRunning;
+        CommitMove(x, y);
+    } else {
+        if (IMatchWindow* window = MatchWindow()) window->MoveFocus(TeamNumber, PCurrentX_, PCurrentY_);
+        SetCurrentAction(3);
+        SetPlayer(PDirection_, PCurrentX_, PCurrentY_);
+        IsMoving = false;
+    }
+}
+
+namespace {
+int16_t NextReceiverSlot(int16_t slot) {
+    static constexpr int16_t cycle[] = {6, 8, 9, 10, 11, 12};
+    for (size_t i = 0; i < std::size(cycle); ++i)
+        if (cycle[i] == slot) return cycle[(i + 1) % std::size(cycle)];
+    return 6;
+}
+} // namespace
+
+void clsTorqPlayer::ReadQuarterbackButtons() {
+    clsDirectInput* input = InputDevice(TeamNumber);
+    if (!input || !CurrentTeam) return;
+    if (input->Button2Down()) {
+        if (TargetReceiver >= 1 && TargetReceiver <= 12)
+            CurrentTeam->Player(TargetReceiver).PCurrentTarget = false;
+        TargetReceiver = NextReceiverSlot(TargetReceiver);
+        CurrentTeam->Player(TargetReceiver).PCurrentTarget = true;
+    }
+    if (input->Button1Down()) PlayState = psAboutToThrow;
+}
+
+} // namespace torq

@@ -1,0 +1,93 @@
+#pragma once
+// One of the two teams of a match: its twelve players by line-up slot, its league data and
+// season figures, this match's statistics, and the reports of its players.
+//
+// Reports: a player's touchdown and out-of-bounds reports reach the team only while that
+// player is the team's CurrentPlayer, the one most recently handed out by Player(); every
+// reader of a player goes through Player().
+#include "game/field/clsTorqPlayer.h"
+#include "platform/Picture.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Database;
+}
+
+namespace torq {
+
+class clsTorqTeam {
+public:
+    // ---- Public fields, in their agreed order ----
+    std::vector<std::shared_ptr<clsTorqPlayer>> AllPlayersArray; // copy made by SetArray
+    int16_t ComputerControled = 0;
+    int32_t PlayerType = 0;
+    int16_t TimeOutsLeft = 1;
+    int16_t Score = 0;
+    int16_t StatsTotalYards = 0;
+    std::string CoachesName, Division;
+    bool IsCanadian = false;
+    std::string Location;
+    platform::PicturePtr Logo, Logo_Helmet;
+    int16_t UniformBitMap = 0;
+    std::string Name, Record;
+    int16_t Wins = 0, Losses = 0, Ties = 0, StandingPoints = 0;
+    std::string SmallName, Stadium;
+    int32_t StadiumType = 0;
+    int16_t StatsInterceptionsAgainst = 0, StatsInterceptionsfor = 0, StatsPassingAttempt = 0,
+            StatsPassingComplete = 0, StatsPointsAgainst = 0, StatsPointsFor = 0, StatsRushingAttempt = 0,
+            StatsRushingYards = 0, StatsSacksAgainst = 0, StatsSacksFor = 0, StatsTotalYardsAgainst = 0,
+            StatstotalYardsFor = 0;
+    int32_t PlayMode = 0; // 0 arcade, 1 coach, 2 computer
+    std::string PlayBookFile;
+    int32_t FirstDowns = 0, PassAtt = 0, PassComp = 0, PassYards = 0, RushAtt = 0, RushYards = 0,
+            Penalties = 0, PenalityYards = 0;
+    double Possession = 0;
+
+    clsTorqTeam() = default;
+    clsTorqTeam(const clsTorqTeam&) = delete;
+    clsTorqTeam& operator=(const clsTorqTeam&) = delete;
+
+    // ---- Operations ----
+    // Adds this match to the team's season row of the league database (one statement; the
+    // whole game result is written by WriteLeagueMatchResult in one transaction).
+    void SaveStats(int16_t TeamNum, platform::Database& league);
+    int32_t TeamNumber() const { return TeamNumber_; }
+    void SetTeamNumber(int32_t number);
+    void RedimPlayers(int16_t TotalPlayers);
+    void AddPlayer();
+    // Makes the player in slot Index (1..TotalPlayers) the CurrentPlayer and returns him.
+    // A slot outside the array throws std::out_of_range.
+    clsTorqPlayer& Player(int16_t Index);
+    void SetArray();
+    void InitializeAllPlayers(const clsTorqTeam& OpposingTeam);
+
+    // The team's roster database, opened by the game setup for the match.
+    const std::shared_ptr<platform::Database>& RosterDatabase() const { return RosterDatabase_; }
+    void SetRosterDatabase(std::shared_ptr<platform::Database> db) { RosterDatabase_ = std::move(db); }
+    // The player last handed out, without changing it (nullptr before the first).
+    const clsTorqPlayer* CurrentPlayer() const { return CurrentPlayer_; }
+
+    // Reports from a player (received only from the CurrentPlayer).
+    void OnGoneOutOfBounds(clsTorqPlayer& player);
+    void OnScoredTouchDown(clsTorqPlayer& player);
+
+private:
+    std::vector<std::shared_ptr<clsTorqPlayer>> Players_; // index 0 is slot 1
+    int16_t NextSlot_ = 1;
+    int32_t TeamNumber_ = 0;
+    clsTorqPlayer* CurrentPlayer_ = nullptr;
+    std::shared_ptr<platform::Database> RosterDatabase_;
+};
+
+// Sets up both teams' players for a match: twelve players each, numbered, introduced to the
+// opposing players.
+void SetUpMatchPlayers();
+
+// Writes a league game's result at the end of a match: the schedule row of the week and home
+// team, then both teams' season rows, as one transaction (all or nothing).
+void WriteLeagueMatchResult(platform::Database& league, int16_t week);
+
+} // namespace torq

@@ -1,0 +1,74 @@
+#pragma once
+// One side's input: the keyboard or the game pad turned into a direction code (0 none, 1 up,
+// then clockwise to 8 up-left) and four buttons. Each human side has its own object; both
+// read the same shared keyboard and the same first game pad. Every poll also checks the
+// global match keys N, G and Escape.
+#include "platform/Input.h"
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace torq {
+
+// Scan codes the game reads.
+namespace scan {
+constexpr int Escape = 1, Key1 = 2, Key2 = 3, Key3 = 4, Key4 = 5, G = 34, N = 49;
+constexpr int Home = 199, Up = 200, Left = 203, Right = 205, End = 207, Down = 208, Insert = 210,
+              Delete = 211;
+} // namespace scan
+
+class clsDirectInput {
+public:
+    enum DeviceKind : int32_t { GamePad = 0, Nothing = 1, Keyboard = 2 };
+
+    // Stores the device and sets the devices up again; for any device but the keyboard the
+    // game pad's present position becomes its centre (0, 0 without a game pad).
+    void SetDevice(int32_t device);
+    int32_t Device() const { return Device_; }
+    bool Enabled() const { return Enabled_; }
+    void SetEnabled(bool enabled) { Enabled_ = enabled; }
+
+    // Reads the chosen device into Result and the buttons, then checks the global keys.
+    void PollDevice();
+    int32_t Result() const { return Result_; }
+    bool Button1Down() const { return Buttons_[0]; }
+    bool Button2Down() const { return Buttons_[1]; }
+    bool Button3Down() const { return Buttons_[2]; }
+    bool Button4Down() const { return Buttons_[3]; }
+
+    // Dead zone of the game pad in axis units (the game never sets it: 0).
+    int32_t Sensitivity() const { return Sensitivity_; }
+    void SetSensitivity(int32_t s) { Sensitivity_ = s; }
+    // Stored and returned, not used.
+    int32_t MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;
+    int32_t CentreX() const { return CentreX_; }
+    int32_t CentreY() const { return CentreY_; }
+
+    // Starts the desktop's game-controller settings program and returns at once. Returns
+    // false (and says so in a message) when none is installed.
+    static bool ConfigureJoyStick();
+
+    // The direction rules, shared with the tests.
+    static int32_t KeyboardDirection(const platform::KeyboardState& keys);
+    static int32_t GamePadDirection(const platform::GamePadState& pad, int32_t centreX, int32_t centreY,
+                                    int32_t sensitivity);
+
+    // The match registers what the global keys do (scan codes 49 N, 34 G, 1 Escape).
+    static void SetMatchKeyHandler(std::function<void(int)> handler);
+
+private:
+    void ReadKeyboard();
+    void ReadGamePad();
+    void CheckGlobalKeys();
+
+    bool Enabled_ = false;
+    int32_t Device_ = Keyboard;
+    int32_t Result_ = 0;
+    bool Buttons_[4] = {false, false, false, false};
+    int32_t Sensitivity_ = 0;
+    int32_t CentreX_ = 0, CentreY_ = 0;
+    platform::KeyboardState Keys_{};
+    platform::GamePadState Pad_{0, 0, {}};
+};
+
+} // namespace torq

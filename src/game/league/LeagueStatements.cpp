@@ -1,0 +1,102 @@
+#include "game/league/LeagueStatements.h"
+
+namespace torq::league {
+
+using platform::Database;
+using platform::Recordset;
+
+Recordset LeagueFacts(Database& db) {
+    return db.Query("Select * from [League]");
+}
+Recordset TeamsByDivision(Database& db) {
+    return db.Query("Select * from [Teams] Order by [Division]");
+}
+Recordset TeamsByName(Database& db) {
+    return db.Query("Select * from [Teams] Order by [TeamName]");
+}
+
+Recordset TeamGames(Database& db, const std::string& teamName) {
+    return db.Query("Select * from [Schedule] Where [VisitingTeam] = ? or [HomeTeam] = ?",
+                    {teamName, teamName});
+}
+
+int16_t CurrentWeekOfSchedule(Database& db) {
+    Recordset rs = db.Query("Select [CurrentWeekOfSchedule] From [League]");
+    if (rs.EndOfFile()) return 1;
+    const int64_t week = rs.Field("CurrentWeekOfSchedule").AsInteger();
+    return week < 1 ? 1 : static_cast<int16_t>(week);
+}
+
+Recordset ScheduleAllWeeks(Database& db) {
+    return db.Query("Select * from [Schedule]");
+}
+
+Recordset ScheduleWeek(Database& db, int32_t week) {
+    return db.Query("Select * from [Schedule] Where [WeekNumber] = ?", {week});
+}
+
+Recordset Divisions(Database& db) {
+    return db.Query("Select distinct [Division] from [Teams]");
+}
+
+Recordset DivisionStandings(Database& db, const std::string& division) {
+    return db.Query("select * from [Teams] Where [Division] = ? order by [P] DESC", {division});
+}
+
+Recordset TeamRow(Database& db, const std::string& teamName) {
+    return db.Query("select * from [Teams] where [TeamName] = ?", {teamName});
+}
+
+Recordset LeagueGameSettings(Database& db) {
+    return db.Query("select * From [League]");
+}
+
+int WriteScheduleResult(Database& db, int32_t week, const std::string& homeTeam, int32_t homeScore,
+                        int32_t visitorScore) {
+    return db.Execute(
+        "UPDATE [Schedule] SET [HScore] = ?, [VScore] = ?, [Played] = ? Where [WeekNumber] = ? AND "
+        "[HomeTeam] = ?",
+        {homeScore, visitorScore, platform::Value::Bool(true), week, homeTeam});
+}
+
+int AddGameToTeam(Database& db, const TeamGameTotals& team) {
+    std::string sql = "UPDATE [Teams] SET"
+                      " [StatsPointsFor] = COALESCE([StatsPointsFor], 0) + ?"
+                      ", [StatsPointsAgainst] = COALESCE([StatsPointsAgainst], 0) + ?"
+                      ", [StatsPassAttempts] = COALESCE([StatsPassAttempts], 0) + ?"
+                      ", [StatsPassCompletions] = COALESCE([StatsPassCompletions], 0) + ?"
+                      ", [StatsRushingAttempts] = COALESCE([StatsRushingAttempts], 0) + ?"
+                      ", [StatsRushingYards] = COALESCE([StatsRushingYards], 0) + ?"
+                      ", [StatsSacksFor] = COALESCE([StatsSacksFor], 0) + 1"
+                      ", [StatsSacksAgainst] = COALESCE([StatsSacksAgainst], 0) + 1"
+                      ", [StatsInterceptionsFor] = COALESCE([StatsInterceptionsFor], 0) + 1"
+                      ", [StatsInterceptionsAgainst] = COALESCE([StatsInterceptionsAgainst], 0) + 1";
+    if (team.PointsFor > team.PointsAgainst)
+        sql += ", [W] = COALESCE([W], 0) + 1, [P] = COALESCE([P], 0) + 2";
+    else if (team.PointsFor < team.PointsAgainst)
+        sql += ", [L] = COALESCE([L], 0) + 1";
+    else
+        sql += ", [T] = COALESCE([T], 0) + 1, [P] = COALESCE([P], 0) + 1";
+    sql += " Where [TeamName] = ?";
+    return db.Execute(sql, {team.PointsFor, team.PointsAgainst, team.PassAttempts, team.PassCompletions,
+                            team.RushingAttempts, team.RushingYards, team.TeamName});
+}
+
+void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) {
+    platform::Transaction transaction(db);
+    auto require = [](int rows, const std::string& what) {
+        if (rows < 1) throw platform::DatabaseError("The league has no " + what + ".");
+    };
+    auto schedule = [&] {
+        require(WriteScheduleResult(db, result.Week, result.Home.TeamName, result.Home.PointsFor,
+                                    result.Visitors.PointsFor),
+                "game of week " + std::to_string(result.Week) + " at home for " + result.Home.TeamName);
+    };
+    if (order == ResultOrder::ScheduleFirst) schedule();
+    require(AddGameToTeam(db, result.Home), "team " + result.Home.TeamName);
+    require(AddGameToTeam(db, result.Visitors), "team " + result.Visitors.TeamName);
+    if (order == ResultOrder::TeamsFirst) schedule();
+    transaction.Commit();
+}
+
+} // namespace torq::league

@@ -1,0 +1,61 @@
+#pragma once
+// Every statement the program issues on a league database. Every value goes in as a bound
+// parameter, so a team or division name may hold any character ("St. John's Whalers").
+// A game result (schedule row and both team rows) is written in one transaction: if any
+// part fails, the league stays as it was and the error is passed on.
+#include "platform/Database.h"
+#include <cstdint>
+#include <string>
+
+namespace torq::league {
+
+// ---- Reading --------------------------------------------------------------------------
+platform::Recordset LeagueFacts(platform::Database& db);     // Select * from [League]
+platform::Recordset TeamsByDivision(platform::Database& db); // ... Order by [Division]
+platform::Recordset TeamsByName(platform::Database& db);     // ... Order by [TeamName]
+platform::Recordset TeamGames(platform::Database& db, const std::string& teamName);
+// The week whose games may be played; a stored value below 1 (or none) counts as 1.
+int16_t CurrentWeekOfSchedule(platform::Database& db);
+platform::Recordset ScheduleAllWeeks(platform::Database& db);
+platform::Recordset ScheduleWeek(platform::Database& db, int32_t week);
+platform::Recordset Divisions(platform::Database& db);
+// A division's teams, standings points descending.
+platform::Recordset DivisionStandings(platform::Database& db, const std::string& division);
+platform::Recordset TeamRow(platform::Database& db, const std::string& teamName);
+platform::Recordset LeagueGameSettings(platform::Database& db);
+
+// ---- Writing a game result ------------------------------------------------------------
+// What one team adds to its season row for one game.
+struct TeamGameTotals {
+    std::string TeamName;
+    int32_t PointsFor = 0;
+    int32_t PointsAgainst = 0;
+    int32_t PassAttempts = 0;
+    int32_t PassCompletions = 0;
+    int32_t RushingAttempts = 0;
+    int32_t RushingYards = 0;
+};
+
+// The schedule row of week w and home team: scores, marked played. Returns the rows changed.
+int WriteScheduleResult(platform::Database& db, int32_t week, const std::string& homeTeam, int32_t homeScore,
+                        int32_t visitorScore);
+// Adds one game to a team's season row: the totals, the four game counters (1 each), and a
+// win (W + 1, P + 2), a loss (L + 1) or a tie (T + 1, P + 1). Null columns count as 0.
+// Returns the rows changed.
+int AddGameToTeam(platform::Database& db, const TeamGameTotals& team);
+
+struct GameResult {
+    int32_t Week = 1;
+    TeamGameTotals Home;
+    TeamGameTotals Visitors;
+};
+
+// The order in which the three rows are written: a played league match writes the schedule
+// row first, the fast simulation the team rows first. Either way it is one transaction; a
+// row that is not there (no such game or team) throws platform::DatabaseError and nothing
+// is written.
+enum class ResultOrder { ScheduleFirst, TeamsFirst };
+void WriteGameResult(platform::Database& db, const GameResult& result,
+                     ResultOrder order = ResultOrder::ScheduleFirst);
+
+} // namespace torq::league
