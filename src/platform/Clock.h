@@ -15,4 +15,17 @@ void Sleep(uint32_t ms);
 // Waits until TickCount() >= tick (never spins).
 void WaitUntil(uint32_t tick);
 
+// --- Used by the back ends (and tests) ---
+
+// Switches between the real clock and the virtual one; either way the count restarts at 0.
+void UseVirtualClock(bool isVirtual);
+bool ClockIsVirtual();
+// Moves the virtual clock forward by ms (ignored on the real clock).
+void AdvanceVirtualClock(uint32_t ms);
+
+// True when tick a comes before tick b, allowing for the wrap of the count.
+inline bool TickBefore(uint32_t a, uint32_t b) {
+    return static_cast<int32_t>(a - b) < 0;
+}
+
 } // namespace platform

@@ -5,6 +5,8 @@
 // with Present().
 #include "platform/Surface.h"
 
+#include <string>
+
 namespace platform {
 
 struct DesktopMode {
@@ -14,7 +16,7 @@ struct DesktopMode {
 };
 
 // The desktop as found at start-up (headless: 1024 x 768 at 32 bits, unless the script
-// asks otherwise).
+// asks otherwise with a `desktop` line).
 DesktopMode Desktop();
 
 // Opens (or re-opens) the view. depth is 8 or 16, the format of the surfaces shown.
@@ -22,6 +24,8 @@ void OpenDisplay(bool fullScreen, int depth, const std::string& title = "Torq Ze
 void CloseDisplay();
 bool DisplayOpen();
 bool IsFullScreen();
+// Switches between window and full screen (what Alt+Enter does).
+void SetFullScreen(bool fullScreen);
 int DisplayDepth();
 
 // Shows the top-left 640 x 480 of the surface (any depth is converted).
@@ -30,7 +34,15 @@ void Present(const Surface& frame);
 const Surface* LastFrame();
 
 void ShowCursor(bool show);
+bool CursorShown();
 // The hourglass pointer while something long runs.
 void SetBusyCursor(bool busy);
+
+// --- Used by the back ends ---
+
+// Forgets the window, the last frame and the desktop found (Start and Shutdown call it).
+void ResetDisplay();
+// The desktop that a headless run pretends to have.
+void SetHeadlessDesktop(const DesktopMode& mode);
 
 } // namespace platform

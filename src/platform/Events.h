@@ -37,8 +37,16 @@ EventSink* ActiveSink();
 // active sink and fires each due timer at most once.
 void DoEvents();
 
+// A window's message loop: pumps, then sleeps until the next timer is due or an event may
+// arrive, for as long as keepGoing() says so. It never spins. Headless, the virtual clock
+// jumps to the script's next line or the next timer; once the script has run out and
+// nothing but a timer (or nothing at all) could ever happen again, the run ends
+// (EndProcess{0}).
+void RunMessageLoop(const std::function<bool()>& keepGoing);
+
 // A window timer: fires its callback from DoEvents() when Interval ms have passed since it
-// was enabled or last fired. Destroying the timer unregisters it.
+// was enabled, its interval was set, or it last fired. An interval of 0 never fires.
+// Destroying the timer unregisters it (also from inside its own handler).
 class Timer {
 public:
     Timer();
@@ -52,8 +60,11 @@ public:
     bool Enabled() const { return enabled_; }
     std::function<void()> OnTimer;
 
-    // Used by DoEvents(): fires when due. Public so the dispatcher can reach it.
+    // Used by DoEvents(): fires when due. Public so the dispatcher can reach it. A timer
+    // does not fire again while its own handler runs (a handler may run a message loop).
     void FireIfDue(uint32_t now);
+    // When the timer will next be due; false when it is disabled or its interval is 0.
+    bool NextDue(uint32_t* tick) const;
 
 private:
     uint32_t interval_ = 0;

@@ -16,8 +16,10 @@ const KeyboardState& Keyboard();
 bool KeyDown(int scanCode);
 
 // The scan code for an SDL key name ("Up", "Insert", "1", "N", "Escape", "Space" ...);
-// 0 when unknown.
+// letter case is ignored; 0 when unknown.
 int ScanCodeFromName(const std::string& name);
+// The scan code for an SDL scancode (SDL_Scancode value); 0 for keys the table lacks.
+int ScanCodeFromSdl(int sdlScancode);
 
 struct GamePadState {
     int32_t X = 32768;
@@ -29,5 +31,15 @@ struct GamePadState {
 bool GamePadPresent();
 // Reads the first game controller; false (state untouched) when none is there.
 bool ReadGamePad(GamePadState* state);
+
+// --- Fed by the back ends (device events or the input script) ---
+
+// Marks a key down or up in the table (scan codes outside 1..255 are ignored).
+void SetKeyState(int scanCode, bool down);
+// Releases every key (the window lost the focus, or the back end restarted).
+void ClearKeyboard();
+// The scripted game pad: a state plugs it in, nullptr unplugs it. Headless only; the SDL
+// back end reads the real controller.
+void SetScriptedGamePad(const GamePadState* state);
 
 } // namespace platform

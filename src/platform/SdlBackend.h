@@ -1,0 +1,42 @@
+#pragma once
+// The SDL back end's pieces, shared by the platform's own files only (the game never
+// includes this). Every function here assumes that Start() chose the SDL back end.
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/Input.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform::sdl {
+
+// SDL's video, events and game controllers; false (with SDL's reason) when video fails.
+bool StartVideo(std::string* error);
+void StopVideo();
+
+// Dispatches every pending SDL event to the active sink.
+void PumpEvents();
+// Sleeps until an event arrives or timeoutMs has passed.
+void WaitForEvent(uint32_t timeoutMs);
+
+// The window.
+DesktopMode QueryDesktop();
+void OpenWindow(bool fullScreen, const std::string& title);
+void CloseWindow();
+SDL_Window* MainWindow(); // nullptr when no window is open
+void SetWindowFullScreen(bool fullScreen);
+bool WindowFullScreen();
+void PresentFrame(const Surface& frame);
+void SetCursorVisible(bool visible);
+void SetBusyCursor(bool busy);
+
+// The first game controller.
+void ControllerAdded(int deviceIndex);
+void ControllerRemoved(int32_t instanceId);
+void CloseController();
+bool ControllerPresent();
+bool ReadController(GamePadState* state);
+
+} // namespace platform::sdl

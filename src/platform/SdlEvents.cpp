@@ -1,0 +1,123 @@
+// SDL's events turned into the game's: keys into the scan-code table and the active window,
+// mouse in 640 x 480 view pixels, the close button, controllers coming and going.
+#include "platform/SdlBackend.h"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+namespace {
+
+MouseButton ButtonOf(Uint8 sdlButton) {
+    if (sdlButton == SDL_BUTTON_RIGHT) return MouseButton::Right;
+    if (sdlButton == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+void OnKey(const SDL_KeyboardEvent& key, EventSink* sink) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT)) {
+        if (DisplayOpen()) SetFullScreen(!IsFullScreen());
+        return;
+    }
+    const int code = ScanCodeFromSdl(key.keysym.scancode);
+    if (code == 0) return;
+    SetKeyState(code, down);
+    if (!sink) return;
+    if (down) {
+        sink->OnKeyDown(code); // auto-repeat comes as further key downs, as in a window
+    } else {
+        sink->OnKeyUp(code);
+    }
+}
+
+void OnWindowEvent(const SDL_WindowEvent& e, EventSink* sink) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        if (sink) sink->OnCloseRequest();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        ClearKeyboard(); // keys released elsewhere would otherwise stay down
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (const Surface* last = LastFrame()) PresentFrame(*last);
+        break;
+    default:
+        break;
+    }
+}
+
+void Dispatch(const SDL_Event& e, EventSink* sink) {
+    switch (e.type) {
+    case SDL_QUIT:
+        if (sink) sink->OnCloseRequest();
+        break;
+    case SDL_WINDOWEVENT:
+        OnWindowEvent(e.window, sink);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        OnKey(e.key, sink);
+        break;
+    case SDL_TEXTINPUT:
+        if (sink) sink->OnText(e.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        if (sink) sink->OnMouseMove(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (!sink) break;
+        sink->OnMouseDown(ButtonOf(e.button.button), e.button.x, e.button.y);
+        if (e.button.clicks == 2 && e.button.button == SDL_BUTTON_LEFT)
+            sink->OnDoubleClick(e.button.x, e.button.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (sink) sink->OnMouseUp(ButtonOf(e.button.button), e.button.x, e.button.y);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        ControllerAdded(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        ControllerRemoved(e.cdevice.which);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        if (const Surface* last = LastFrame()) PresentFrame(*last);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool StartVideo(std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = SDL_GetError();
+        return false;
+    }
+    // No game pad is no reason to stop: the keyboard serves.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        SDL_Log("Game controllers unavailable: %s", SDL_GetError());
+    }
+    return true;
+}
+
+void StopVideo() {
+    CloseController();
+    CloseWindow();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void PumpEvents() {
+    SDL_Event e;
+    // The sink may change while events are handled (a click opens another window), so it
+    // is asked for again for every event.
+    while (SDL_PollEvent(&e)) Dispatch(e, ActiveSink());
+}
+
+void WaitForEvent(uint32_t timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs > 0x7FFFFFFF ? 0x7FFFFFFF : timeoutMs));
+}
+
+} // namespace platform::sdl
