@@ -1,1 +1,0 @@
-// ovoGraphics: the picture-and-sound library.
