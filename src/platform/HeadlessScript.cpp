@@ -153,7 +153,8 @@ bool NextDue(uint32_t* tick) {
         *tick = now;
         return true;
     }
-    if (r.cursor >= r.lines.size()) return false;
+    // A last wait still counts: the script runs out only once it has passed.
+    if (r.cursor >= r.lines.size() && !TickBefore(now, r.due)) return false;
     *tick = TickBefore(now, r.due) ? r.due : now;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -108,6 +109,13 @@ SDL_Color SdlColour(uint32_t c) {
                      static_cast<Uint8>(BlueOf(c)), 255};
 }
 
+// The colour a part `coverage` (0..255) of the way from back to fore.
+uint32_t Blend(uint32_t back, uint32_t fore, uint32_t coverage) {
+    auto mix = [&](int b, int f) { return b + ((f - b) * static_cast<int>(coverage) + 127) / 255; };
+    return Rgb(mix(RedOf(back), RedOf(fore)), mix(GreenOf(back), GreenOf(fore)),
+               mix(BlueOf(back), BlueOf(fore)));
+}
+
 } // namespace
 
 std::string FontFileFor(const std::string& face, int weight, bool italic) {
@@ -135,33 +143,30 @@ PicturePtr RenderText(const TextStyle& style, const std::string& text, uint32_t 
     SDL_Surface* glyphs = style.Smooth ? TTF_RenderUTF8_Blended(font, text.c_str(), SdlColour(textColour))
                                        : TTF_RenderUTF8_Solid(font, text.c_str(), SdlColour(textColour));
     if (!glyphs) return nullptr;
-    // The glyphs go onto a canvas of exactly the measured size, filled with the background.
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!canvas) {
-        SDL_FreeSurface(glyphs);
-        return nullptr;
-    }
-    SDL_FillRect(canvas, nullptr,
-                 SDL_MapRGB(canvas->format, RedOf(backColour), GreenOf(backColour), BlueOf(backColour)));
-    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(glyphs, nullptr, canvas, nullptr);
-    SDL_FreeSurface(glyphs);
-
     auto picture = std::make_shared<Picture>();
     picture->Width = width;
     picture->Height = height;
     picture->BitsPerPixel = 24;
-    picture->Pixels.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(canvas->pixels) +
-                                                            y * canvas->pitch);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t argb = row[x];
-            picture->Pixels[static_cast<size_t>(y) * width + x] =
-                Rgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+    picture->Pixels.assign(static_cast<size_t>(width) * height, backColour);
+    // The glyphs go onto a picture of exactly the measured size, filled with the background.
+    // Sharp glyphs come as palette indices (0 = nothing), smooth ones as coverage in alpha.
+    const int w = std::min(width, glyphs->w);
+    const int h = std::min(height, glyphs->h);
+    const bool indexed = glyphs->format->BytesPerPixel == 1;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row =
+            static_cast<const uint8_t*>(glyphs->pixels) + static_cast<size_t>(y) * glyphs->pitch;
+        uint32_t* out = picture->Pixels.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < w; ++x) {
+            if (indexed) {
+                if (row[x] != 0) out[x] = textColour;
+            } else {
+                const uint32_t coverage = reinterpret_cast<const uint32_t*>(row)[x] >> 24; // ARGB8888
+                out[x] = Blend(backColour, textColour, coverage);
+            }
         }
     }
-    SDL_FreeSurface(canvas);
+    SDL_FreeSurface(glyphs);
     return picture;
 }
 

@@ -1,0 +1,260 @@
+#include "platform/Backend.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Input.h"
+#include "platform/MessageBox.h"
+#include "platform/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+ScriptLine ParseOne(const std::string& text) {
+    std::vector<ScriptLine> lines = ParseScript(text);
+    EXPECT_EQ(lines.size(), 1u) << text;
+    return lines.empty() ? ScriptLine{} : lines[0];
+}
+
+TEST(ScriptParsing, GoodLines) {
+    ScriptLine l = ParseOne("wait 250");
+    EXPECT_EQ(l.Op, ScriptOp::Wait);
+    EXPECT_EQ(l.Ms, 250u);
+
+    l = ParseOne("key Up down");
+    EXPECT_EQ(l.Op, ScriptOp::Key);
+    EXPECT_EQ(l.ScanCode, 200);
+    EXPECT_EQ(l.Action, KeyAction::Down);
+
+    l = ParseOne("  KEY insert PRESS   # the snap");
+    EXPECT_EQ(l.ScanCode, 210);
+    EXPECT_EQ(l.Action, KeyAction::Press);
+
+    l = ParseOne("key Keypad 8 up"); // names with spaces, bare or quoted
+    EXPECT_EQ(l.ScanCode, 72);
+    EXPECT_EQ(l.Action, KeyAction::Up);
+    EXPECT_EQ(ParseOne("key \"Left Ctrl\" down").ScanCode, 29);
+
+    l = ParseOne("pad 0x9 0 65535");
+    EXPECT_EQ(l.Op, ScriptOp::Pad);
+    EXPECT_TRUE(l.PadPlugged);
+    EXPECT_EQ(l.Pad.Buttons[0], 128);
+    EXPECT_EQ(l.Pad.Buttons[1], 0);
+    EXPECT_EQ(l.Pad.Buttons[3], 128);
+    EXPECT_EQ(l.Pad.X, 0);
+    EXPECT_EQ(l.Pad.Y, 65535);
+    EXPECT_FALSE(ParseOne("pad none").PadPlugged);
+
+    l = ParseOne("click 639 479");
+    EXPECT_EQ(l.Op, ScriptOp::Click);
+    EXPECT_EQ(l.X, 639);
+    EXPECT_EQ(l.Y, 479);
+
+    l = ParseOne("click \"Quick Play # 1\"   # a comment after the caption");
+    EXPECT_EQ(l.Op, ScriptOp::ClickCaption);
+    EXPECT_EQ(l.Text, "Quick Play # 1");
+
+    l = ParseOne("screenshot out/title.PNG");
+    EXPECT_EQ(l.Op, ScriptOp::Screenshot);
+    EXPECT_EQ(l.Text, "out/title.PNG");
+
+    l = ParseOne("answer no yes");
+    ASSERT_EQ(l.Answers.size(), 2u);
+    EXPECT_EQ(l.Answers[0], MessageAnswer::No);
+    EXPECT_EQ(l.Answers[1], MessageAnswer::Yes);
+
+    l = ParseOne("desktop 640 480 16");
+    EXPECT_EQ(l.Mode.Width, 640);
+    EXPECT_EQ(l.Mode.BitsPerPixel, 16);
+
+    EXPECT_EQ(ParseOne("end").Op, ScriptOp::End);
+}
+
+TEST(ScriptParsing, CommentsAndBlankLinesAreSkippedButCounted) {
+    const std::vector<ScriptLine> lines = ParseScript("# start\n\n   \r\nwait 5\r\n# more\nend\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Line, 4);
+    EXPECT_EQ(lines[1].Line, 6);
+}
+
+TEST(ScriptParsing, BadLinesNameTheirLine) {
+    const char* bad[] = {
+        "jump 3",              // unknown command
+        "wait",                // missing value
+        "wait -5",             // negative
+        "wait 12abc",          // not a number
+        "key Up",              // missing action
+        "key Up sideways",     // unknown action
+        "key Hyperdrive down", // unknown key
+        "pad 1 0",             // missing Y
+        "pad 1 0 65536",       // axis out of range
+        "click 640 0",         // outside the view
+        "click 1",             // missing Y
+        "click \"\"",          // empty caption
+        "click \"Play",        // quote not closed
+        "screenshot shot.bmp", // not a PNG
+        "answer maybe",        // unknown answer
+        "end now",             // nothing may follow end
+        "\"wait\" 5",          // a quoted command is no command
+    };
+    for (const char* line : bad) {
+        const std::string text = "# header\nwait 10\n" + std::string(line) + "\nend\n";
+        try {
+            ParseScript(text);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.Line(), 3) << line;
+            EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A window that writes down what reaches it, with the virtual time.
+class RecordingSink : public EventSink {
+public:
+    std::vector<std::string> log;
+    void Note(const std::string& what) { log.push_back(std::to_string(TickCount()) + " " + what); }
+    void OnKeyDown(int code) override { Note("down " + std::to_string(code)); }
+    void OnKeyUp(int code) override { Note("up " + std::to_string(code)); }
+    void OnMouseDown(MouseButton, int x, int y) override {
+        Note("mousedown " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void OnMouseUp(MouseButton, int x, int y) override {
+        Note("mouseup " + std::to_string(x) + "," + std::to_string(y));
+    }
+    bool ClickControl(const std::string& caption) override {
+        if (caption != "Quit" && caption != "Play") return false;
+        Note("click " + caption);
+        if (caption == "Quit") {
+            const MessageAnswer a = ShowMessage("Really quit?", "Torq", MessageButtons::YesNo);
+            Note(a == MessageAnswer::No ? "answered no" : "answered yes");
+        }
+        return true;
+    }
+};
+
+class ScriptedRun : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("torq-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        SetActiveSink(nullptr);
+        Shutdown();
+        std::filesystem::remove_all(dir);
+    }
+    // Starts headless with the script and runs a message loop until the run ends.
+    int Run(const std::string& script, EventSink* sink, const std::function<void()>& afterStart = {}) {
+        const std::filesystem::path file = dir / "input.txt";
+        std::ofstream(file) << script;
+        try {
+            BackendOptions options{BackendKind::Headless};
+            options.ScriptFile = file.string();
+            Start(options);
+            SetActiveSink(sink);
+            if (afterStart) afterStart();
+            RunMessageLoop([] { return true; });
+        } catch (const EndProcess& end) {
+            return end.ExitCode;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ScriptedRun, EventsArriveInOrderOnTheVirtualClock) {
+    RecordingSink sink;
+    GamePadState padSeen;
+    const int code = Run("key Up down\n"
+                         "wait 100\n"
+                         "key Up up\n"
+                         "key Space press\n"
+                         "wait 50\n"
+                         "click 10 20\n"
+                         "click \"Quit\"\n"
+                         "answer no\n"
+                         "pad 3 100 200\n"
+                         "wait 1000\n",
+                         &sink);
+    // The script ran out and no timer was left: the run ends by itself.
+    EXPECT_EQ(code, 0);
+    const std::vector<std::string> expected = {
+        "0 down 200",          "100 up 200",        "100 down 57",    "100 up 57",
+        "150 mousedown 10,20", "150 mouseup 10,20", "150 click Quit", "150 answered no",
+    };
+    EXPECT_EQ(sink.log, expected);
+    EXPECT_EQ(TickCount(), 1150u);
+    ASSERT_TRUE(ReadGamePad(&padSeen));
+    EXPECT_EQ(padSeen.Buttons[0], 128);
+    EXPECT_EQ(padSeen.Buttons[1], 128);
+    EXPECT_EQ(padSeen.Buttons[2], 0);
+    EXPECT_EQ(padSeen.X, 100);
+    EXPECT_EQ(padSeen.Y, 200);
+    EXPECT_FALSE(KeyDown(200));
+    EXPECT_FALSE(KeyDown(57));
+}
+
+TEST_F(ScriptedRun, PressedKeyIsSeenDownForOnePump) {
+    RecordingSink sink;
+    std::vector<bool> seen;
+    Timer poll; // polls the keyboard once per pump, as the match does each frame
+    poll.OnTimer = [&] { seen.push_back(KeyDown(ScanCodeFromName("Insert"))); };
+    const int code = Run("wait 1\nkey Insert press\nwait 3\nend\n", &sink, [&] {
+        poll.SetInterval(1);
+        poll.SetEnabled(true);
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 1);
+}
+
+TEST_F(ScriptedRun, UnknownCaptionStopsTheRunWithAnError) {
+    RecordingSink sink;
+    EXPECT_EQ(Run("click \"Play\"\nwait 5\nclick \"Options\"\nend\n", &sink), 2);
+    EXPECT_EQ(sink.log, std::vector<std::string>{"0 click Play"});
+    EXPECT_EQ(Run("click \"Play\"\n", nullptr), 2); // no window to take it
+}
+
+TEST_F(ScriptedRun, BadLineStopsTheRunBeforeAnythingHappens) {
+    RecordingSink sink;
+    EXPECT_EQ(Run("key Up down\nwait 10\nwiat 10\n", &sink), 2);
+    EXPECT_TRUE(sink.log.empty());
+}
+
+TEST_F(ScriptedRun, AnswerThatIsNotAButtonIsAnError) {
+    RecordingSink sink;
+    EXPECT_EQ(Run("answer ok\nclick \"Quit\"\n", &sink), 2);
+}
+
+TEST_F(ScriptedRun, MessagesWithoutAnswersTakeTheFirstButton) {
+    RecordingSink sink;
+    EXPECT_EQ(Run("click \"Quit\"\nend\n", &sink), 0);
+    EXPECT_EQ(sink.log.back(), "0 answered yes");
+}
+
+TEST_F(ScriptedRun, EndLineEndsTheRunEvenWithTimersRunning) {
+    Timer timer;
+    int fired = 0;
+    timer.OnTimer = [&] { ++fired; };
+    EXPECT_EQ(Run("wait 1000\nend\nkey Up down\n", nullptr,
+                  [&] {
+                      timer.SetInterval(100);
+                      timer.SetEnabled(true);
+                  }),
+              0);
+    EXPECT_EQ(TickCount(), 1000u);
+    EXPECT_EQ(fired, 9); // the script's lines run before the timers of the same pump
+    EXPECT_FALSE(KeyDown(200));
+}
+
+} // namespace
