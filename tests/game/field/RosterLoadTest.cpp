@@ -1,0 +1,153 @@
+// Filling players from a roster database written by the test itself.
+#include "FieldFixtures.h"
+#include "platform/Database.h"
+#include <filesystem>
+#include <unistd.h>
+
+namespace torq::testing {
+namespace {
+
+struct RosterPlayer {
+    std::string last, first;
+    int number;
+    std::string height;
+    int weight;
+    bool import;
+    int strength, speed, excel, indurance, tackle, ctch, block, passing, passingSpeed, kick;
+};
+
+// A roster file as the content tools write it: table Roster and the depth charts, each a
+// single row with columns "1".."12" holding jersey numbers.
+class RosterFile {
+public:
+    explicit RosterFile(const std::string& name) {
+        path_ = (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".ros"))
+                    .string();
+        std::filesystem::remove(path_);
+        db_ = platform::Database::Create(path_);
+        db_->Execute(
+            "CREATE TABLE Roster ([Player LastName] TEXT, [Player FirstName] TEXT, [Player Number] INTEGER, "
+            "[Height] TEXT, [Weight] INTEGER, [Import] INTEGER, [Strength] INTEGER, [SPEED] INTEGER, "
+            "[Excel] INTEGER, [INDURANCE] INTEGER, [Tackle] INTEGER, [Catch] INTEGER, [Block] INTEGER, "
+            "[Passing] INTEGER, [Passing Speed] INTEGER, [Kick] INTEGER)");
+    }
+    ~RosterFile() {
+        db_.reset();
+        std::filesystem::remove(path_);
+    }
+    void Add(const RosterPlayer& p) {
+        db_->Execute("INSERT INTO Roster VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     {p.last, p.first, p.number, p.height, p.weight, platform::Value::Bool(p.import),
+                      p.strength, p.speed, p.excel, p.indurance, p.tackle, p.ctch, p.block, p.passing,
+                      p.passingSpeed, p.kick});
+    }
+    void Chart(const std::string& name, const std::array<int, 12>& numbers) {
+        std::string columns, marks;
+        platform::Params values;
+        for (int k = 1; k <= 12; ++k) {
+            columns += (k > 1 ? ", [" : "[") + std::to_string(k) + "] INTEGER";
+            marks += k > 1 ? ",?" : "?";
+            values.emplace_back(numbers[static_cast<size_t>(k - 1)]);
+        }
+        db_->Execute("CREATE TABLE [" + name + "] (" + columns + ")");
+        db_->Execute("INSERT INTO [" + name + "] VALUES (" + marks + ")", values);
+    }
+    platform::DatabasePtr Open() const { return platform::Database::Open(path_); }
+    platform::Database& Db() { return *db_; }
+
+private:
+    std::string path_;
+    platform::DatabasePtr db_;
+};
+
+class RosterLoad : public FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        roster.Add({"Lalonde", "Marc", 12, "6.2", 205, true, 90, 70, 94, 60, 41, 80, 50, 88, 40, 100});
+        roster.Add({"Okafor", "Sam", 77, "5'11", 290, false, 99, 96, 18, 0, 0, 0, 0, 0, 90, 160});
+        roster.Chart("Offense", {77, 0, 12, 0, 0, 0, 12, 0, 0, 0, 0, 55});
+        Teams(1).SetRosterDatabase(roster.Open());
+    }
+    RosterFile roster{"roster-load"};
+};
+
+TEST_F(RosterLoad, ColumnsAreConvertedWithTheirMinimums) {
+    clsTorqPlayer& qb = P(1, 7);
+    qb.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(qb.PLastName, "Lalonde");
+    EXPECT_EQ(qb.PFirstName, "Marc");
+    EXPECT_EQ(qb.PNumber, 12);
+    EXPECT_EQ(qb.PHeight, 6);
+    EXPECT_EQ(qb.PWeight, 205);
+    EXPECT_TRUE(qb.PImport);
+    EXPECT_EQ(qb.PStrength, 22);   // 90 / 4 = 22.5, halves to even
+    EXPECT_EQ(qb.BaseSpeed(), 18); // 70 / 4 = 17.5
+    EXPECT_EQ(qb.PSpeed, 20);      // but at least 20 to start with
+    EXPECT_EQ(qb.PExcel, 24);      // 94 / 4 = 23.5
+    EXPECT_EQ(qb.PTackle, 10);     // 41 / 4 = 10.25
+    EXPECT_EQ(qb.PPassing, 22);
+    EXPECT_EQ(qb.PPassingSpeed, 25); // 40 / 2 = 20, raised to 25
+    EXPECT_EQ(qb.PKick, 34);         // 100 / 4 = 25, raised to 34
+
+    clsTorqPlayer& tackle = P(1, 1);
+    tackle.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(tackle.PLastName, "Okafor");
+    EXPECT_EQ(tackle.PHeight, 5);
+    EXPECT_EQ(tackle.BaseSpeed(), 24);
+    EXPECT_EQ(tackle.PSpeed, 24);
+    EXPECT_EQ(tackle.PPassingSpeed, 45);
+    EXPECT_EQ(tackle.PKick, 40);
+    EXPECT_FALSE(tackle.PImport);
+}
+
+TEST_F(RosterLoad, AnUnknownNumberGivesTheGenericPlayer) {
+    for (int slot : {12, 2}) { // 55 is not on the roster; 0 is nobody
+        clsTorqPlayer& p = P(1, slot);
+        p.FillPlayerFromRoster("Offense");
+        EXPECT_EQ(p.PLastName, "NPC");
+        EXPECT_EQ(p.PFirstName, "");
+        EXPECT_EQ(p.PNumber, 0);
+        for (int rating :
+             {static_cast<int>(p.BaseSpeed()), static_cast<int>(p.PSpeed), static_cast<int>(p.PStrength),
+              static_cast<int>(p.PExcel), static_cast<int>(p.PIndurance), static_cast<int>(p.PTackle),
+              static_cast<int>(p.PCatch), static_cast<int>(p.PBlock), static_cast<int>(p.PPassing),
+              static_cast<int>(p.PPassingSpeed)}) {
+            EXPECT_GE(rating, 12);
+            EXPECT_LE(rating, 25);
+        }
+        EXPECT_EQ(p.PSpeed, p.BaseSpeed()) << "no minimum of 20 for the generic player";
+        EXPECT_EQ(p.PKick, 34);
+    }
+}
+
+TEST_F(RosterLoad, ASlotEmptiedSinceTheLastLoadIsNotKeptByTheOldPlayer) {
+    clsTorqPlayer& p = P(1, 7);
+    p.FillPlayerFromRoster("Offense");
+    ASSERT_EQ(p.PLastName, "Lalonde");
+    p.Index = 12; // the same object now stands in a slot that names nobody on the roster
+    p.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(p.PLastName, "NPC");
+}
+
+TEST_F(RosterLoad, UnknownChartsAndMissingTablesGiveTheGenericPlayer) {
+    for (const char* chart : {"Punts", "Offense]; DROP TABLE Roster; --"}) {
+        clsTorqPlayer& p = P(1, 7);
+        p.FillPlayerFromRoster(chart);
+        EXPECT_EQ(p.PLastName, "NPC") << chart;
+    }
+    EXPECT_EQ(roster.Db().Query("SELECT COUNT(*) AS n FROM Roster").Field("n").AsInteger(), 2);
+}
+
+TEST_F(RosterLoad, LabelsFollowTheKindOfLabel) {
+    GameInfo().PlayerIDType = 1;
+    clsTorqPlayer& qb = P(1, 7);
+    qb.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(qb.IDNumberText(), "#  12");
+    GameInfo().PlayerIDType = 2;
+    qb.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(qb.IDNameText(), "# 12-Lalonde");
+}
+
+} // namespace
+} // namespace torq::testing

@@ -1,0 +1,154 @@
+// Keyboard and game-pad directions, buttons and the global keys.
+#include "game/input/clsDirectInput.h"
+#include "platform/Backend.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace torq {
+namespace {
+
+platform::KeyboardState Keys(const std::vector<int>& down) {
+    platform::KeyboardState k{};
+    for (int code : down) k[static_cast<size_t>(code)] = 0x80;
+    return k;
+}
+
+TEST(InputDirections, KeyboardRulesInOrder) {
+    using namespace scan;
+    struct Case {
+        std::vector<int> keys;
+        int direction;
+    };
+    const std::vector<Case> cases = {
+        {{}, 0},
+        {{Up}, 1},
+        {{Right, Up}, 2},
+        {{Right}, 3},
+        {{Right, Down}, 4},
+        {{Down}, 5},
+        {{Left, Down}, 6},
+        {{Left}, 7},
+        {{Left, Up}, 8},
+        {{Left, Right}, 7},
+        {{Right, Up, Left}, 2},
+        {{Right, Down, Left}, 4},
+        {{Up, Down}, 1},
+        {{Up, Down, Left, Right}, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(clsDirectInput::KeyboardDirection(Keys(c.keys)), c.direction);
+}
+
+TEST(InputDirections, GamePadRulesAroundTheCentre) {
+    struct Case {
+        int x, y, sensitivity, direction;
+    };
+    for (Case c :
+         {Case{1000, 1000, 0, 0}, Case{1001, 1000, 0, 3}, Case{999, 1000, 0, 7}, Case{1000, 999, 0, 1},
+          Case{1000, 1001, 0, 5}, Case{1001, 1001, 0, 4}, Case{999, 1001, 0, 6}, Case{1001, 999, 0, 2},
+          Case{999, 999, 0, 8}, Case{1100, 1000, 100, 0}, Case{1101, 900, 100, 3}}) {
+        platform::GamePadState pad;
+        pad.X = c.x;
+        pad.Y = c.y;
+        EXPECT_EQ(clsDirectInput::GamePadDirection(pad, 1000, 1000, c.sensitivity), c.direction)
+            << c.x << "," << c.y << " s " << c.sensitivity;
+    }
+}
+
+class DirectInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        platform::Start(options);
+        clsDirectInput::SetMatchKeyHandler([this](int key) { keys.push_back(key); });
+    }
+    void TearDown() override {
+        clsDirectInput::SetMatchKeyHandler(nullptr);
+        platform::Shutdown();
+    }
+    std::vector<int> keys;
+};
+
+TEST_F(DirectInput, KeyboardButtonsHaveTwoKeysEach) {
+    clsDirectInput input;
+    input.SetDevice(clsDirectInput::Keyboard);
+    input.SetEnabled(true);
+    struct Case {
+        int key, button;
+    };
+    for (Case c : {Case{scan::Insert, 1}, Case{scan::Key1, 1}, Case{scan::Home, 2}, Case{scan::Key2, 2},
+                   Case{scan::Delete, 3}, Case{scan::Key3, 3}, Case{scan::End, 4}, Case{scan::Key4, 4}}) {
+        platform::ClearKeyboard();
+        platform::SetKeyState(c.key, true);
+        input.PollDevice();
+        const bool down[4] = {input.Button1Down(), input.Button2Down(), input.Button3Down(),
+                              input.Button4Down()};
+        for (int b = 1; b <= 4; ++b)
+            EXPECT_EQ(down[b - 1], b == c.button) << "key " << c.key << " button " << b;
+    }
+}
+
+TEST_F(DirectInput, GlobalKeysActOnEveryPollInOrderOfPrecedence) {
+    clsDirectInput input;
+    input.SetDevice(clsDirectInput::Keyboard);
+    input.SetEnabled(false); // the device is not read, the global keys still are
+    platform::SetKeyState(scan::N, true);
+    platform::SetKeyState(scan::Escape, true);
+    for (int i = 0; i < 3; ++i) input.PollDevice();
+    EXPECT_EQ(keys, (std::vector<int>{scan::N, scan::N, scan::N}));
+    platform::SetKeyState(scan::N, false);
+    input.PollDevice();
+    EXPECT_EQ(keys.back(), scan::Escape);
+    platform::SetKeyState(scan::G, true);
+    input.PollDevice();
+    EXPECT_EQ(keys.back(), scan::G);
+}
+
+TEST_F(DirectInput, DeviceOneReadsNothing) {
+    clsDirectInput input;
+    input.SetDevice(clsDirectInput::Nothing);
+    input.SetEnabled(true);
+    platform::SetKeyState(scan::Left, true);
+    platform::SetKeyState(scan::Insert, true);
+    input.PollDevice();
+    EXPECT_EQ(input.Result(), 0);
+    EXPECT_FALSE(input.Button1Down());
+}
+
+TEST_F(DirectInput, GamePadCentreIsTakenWhenTheDeviceIsChosen) {
+    platform::GamePadState pad;
+    pad.X = 30000;
+    pad.Y = 36000;
+    platform::SetScriptedGamePad(&pad);
+    clsDirectInput input;
+    input.SetDevice(clsDirectInput::GamePad);
+    input.SetEnabled(true);
+    EXPECT_EQ(input.CentreX(), 30000);
+    EXPECT_EQ(input.CentreY(), 36000);
+    input.PollDevice();
+    EXPECT_EQ(input.Result(), 0);
+    pad.X = 30001;
+    pad.Buttons[1] = 1;
+    platform::SetScriptedGamePad(&pad);
+    input.PollDevice();
+    EXPECT_EQ(input.Result(), 3) << "with no dead zone one unit off the centre is a direction";
+    EXPECT_TRUE(input.Button2Down());
+    EXPECT_FALSE(input.Button1Down());
+    // Unplugged: the last state read stands.
+    platform::SetScriptedGamePad(nullptr);
+    input.PollDevice();
+    EXPECT_EQ(input.Result(), 3);
+}
+
+TEST_F(DirectInput, WithoutAGamePadTheCentreIsZeroAndNothingIsDown) {
+    clsDirectInput input;
+    input.SetDevice(clsDirectInput::GamePad);
+    input.SetEnabled(true);
+    input.PollDevice();
+    EXPECT_EQ(input.CentreX(), 0);
+    EXPECT_EQ(input.Result(), 0);
+    EXPECT_FALSE(input.Button1Down());
+}
+
+} // namespace
+} // namespace torq
