@@ -97,10 +97,18 @@ void OpenWindow(bool fullScreen, const std::string& title) {
     Window& w = W();
     if (!w.window) {
         const int scale = WindowScale();
+        int width = kViewWidth * scale, height = kViewHeight * scale;
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-        if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kViewWidth * scale, kViewHeight * scale, flags);
+        if (fullScreen) {
+            // Made at the desktop's size, so it covers the screen even where no window
+            // manager honours the full-screen request.
+            const DesktopMode desktop = QueryDesktop();
+            width = desktop.Width;
+            height = desktop.Height;
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
         if (!w.window) {
             std::fprintf(stderr, "Could not open the window: %s\n", SDL_GetError());
             return;

@@ -13,11 +13,25 @@ MouseButton ButtonOf(Uint8 sdlButton) {
     return MouseButton::Left;
 }
 
+// Alt+Enter belongs to the display: neither its Enter down nor the Enter up after it reach
+// the game.
+bool& SwallowEnterUp() {
+    static bool swallow = false;
+    return swallow;
+}
+
 void OnKey(const SDL_KeyboardEvent& key, EventSink* sink) {
     const bool down = key.type == SDL_KEYDOWN;
-    if (down && key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT)) {
-        if (DisplayOpen()) SetFullScreen(!IsFullScreen());
-        return;
+    if (key.keysym.scancode == SDL_SCANCODE_RETURN) {
+        if (down && (key.keysym.mod & KMOD_ALT)) {
+            if (!key.repeat && DisplayOpen()) SetFullScreen(!IsFullScreen());
+            SwallowEnterUp() = true;
+            return;
+        }
+        if (!down && SwallowEnterUp()) {
+            SwallowEnterUp() = false;
+            return;
+        }
     }
     const int code = ScanCodeFromSdl(key.keysym.scancode);
     if (code == 0) return;

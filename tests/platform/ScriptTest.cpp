@@ -1,5 +1,6 @@
 #include "platform/Backend.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/Events.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
@@ -240,6 +241,23 @@ TEST_F(ScriptedRun, MessagesWithoutAnswersTakeTheFirstButton) {
     RecordingSink sink;
     EXPECT_EQ(Run("click \"Quit\"\nend\n", &sink), 0);
     EXPECT_EQ(sink.log.back(), "0 answered yes");
+}
+
+TEST_F(ScriptedRun, ScreenshotSavesTheLastFrameAsPng) {
+    const std::filesystem::path shot = dir / "frame.png";
+    SurfacePtr frame = Surface::Create(640, 480, 16);
+    ASSERT_NE(frame, nullptr);
+    frame->Fill(0xF800);
+    EXPECT_EQ(Run("wait 10\nscreenshot \"" + shot.string() + "\"\nend\n", nullptr, [&] { Present(*frame); }),
+              0);
+    std::ifstream in(shot, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+
+    // Before any frame there is nothing to save: the run stops with an error.
+    EXPECT_EQ(Run("screenshot \"" + (dir / "none.png").string() + "\"\n", nullptr), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));
 }
 
 TEST_F(ScriptedRun, EndLineEndsTheRunEvenWithTimersRunning) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -143,6 +144,29 @@ TEST(WaveImages, BrokenImagesAreRefused) {
 
     EXPECT_EQ(SoundBuffer::FromMemory(notRiff), nullptr);
     EXPECT_EQ(SoundBuffer::FromFile("/nonexistent/Sounds/TD.wav"), nullptr);
+}
+
+// The SDL_mixer path on SDL's dummy audio driver (what the test run sets).
+TEST(MixerSound, PlaysStopsAndLetsGoOnTheDummyDevice) {
+    const char* audio = std::getenv("SDL_AUDIODRIVER");
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    if (!audio || !video || std::strcmp(audio, "dummy") != 0 || std::strcmp(video, "dummy") != 0)
+        GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy and SDL_VIDEODRIVER=dummy";
+    Start(BackendOptions{BackendKind::Sdl});
+    ASSERT_TRUE(SoundDeviceOpen());
+    SoundPtr s = SoundBuffer::FromMemory(Wave(441000)); // ten seconds
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DataSize(), 441000u);
+    s->SetVolume(-500);
+    s->Play(true);
+    s->Stop();
+    EXPECT_FALSE(s->Playing());
+    s->Play(false);
+    s.reset(); // a sound let go while it plays goes on to its end
+    ServiceSound();
+    PlayWaveImage(Wave(441000), false);
+    Shutdown();
+    EXPECT_FALSE(SoundDeviceOpen());
 }
 
 } // namespace
