@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -28,14 +31,32 @@ bool InsideOf(const Rect& r, int width, int height) {
     return r.Left >= 0 && r.Top >= 0 && r.Right <= width && r.Bottom <= height;
 }
 
+// The colour-keyed copy: every source pixel that is not the key replaces the target pixel. Rows
+// go sixteen bytes at a time (a compare and a blend) with the odd pixels at the end one by one.
 template <typename Pixel>
 void CopyRowsKeyed(uint8_t* dst, int dstPitch, const uint8_t* src, int srcPitch, int w, int h, Pixel key) {
+#if defined(__SSE2__)
+    constexpr int PerVector = 16 / sizeof(Pixel);
+    const __m128i keys =
+        sizeof(Pixel) == 1 ? _mm_set1_epi8(static_cast<char>(key)) : _mm_set1_epi16(static_cast<short>(key));
+#endif
     for (int row = 0; row < h; ++row) {
         auto* d = reinterpret_cast<Pixel*>(dst + static_cast<ptrdiff_t>(row) * dstPitch);
         auto* s = reinterpret_cast<const Pixel*>(src + static_cast<ptrdiff_t>(row) * srcPitch);
-        for (int col = 0; col < w; ++col) {
-            Pixel p = s[col];
-            d[col] = p == key ? d[col] : p;
+        int col = 0;
+#if defined(__SSE2__)
+        for (; col + PerVector <= w; col += PerVector) {
+            const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + col));
+            const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + col));
+            const __m128i isKey =
+                sizeof(Pixel) == 1 ? _mm_cmpeq_epi8(from, keys) : _mm_cmpeq_epi16(from, keys);
+            const __m128i merged = _mm_or_si128(_mm_and_si128(isKey, to), _mm_andnot_si128(isKey, from));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + col), merged);
+        }
+#endif
+        for (; col < w; ++col) {
+            const Pixel p = s[col];
+            if (p != key) d[col] = p;
         }
     }
 }

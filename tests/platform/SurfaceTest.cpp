@@ -155,3 +155,29 @@ TEST(Surface, ToPictureGivesTheColours) {
     ASSERT_EQ(p.Pixels.size(), 4u);
     EXPECT_EQ(p.At(1, 1), Rgb(255, 0, 0));
 }
+
+TEST(Surface, KeyedCopyOfWideRowsMatchesPixelByPixelRule) {
+    // Rows long enough for the block-at-a-time path and a ragged end, keys scattered through them.
+    for (int depth : {8, 16}) {
+        auto src = Surface::Create(37, 5, depth);
+        auto dst = Surface::Create(40, 6, depth);
+        const uint32_t key = 200;
+        uint32_t seed = 12345;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 37; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                src->SetPixel(x, y, (seed >> 16) % 3 == 0 ? key : (seed >> 8) % 199);
+            }
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x) dst->SetPixel(x, y, 250 - x);
+        src->SetColourKey(key);
+        ASSERT_TRUE(dst->BltFast(2, 1, *src, Rect{0, 0, 37, 5}, true));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x) {
+                bool covered = x >= 2 && x < 39 && y >= 1 && y < 6;
+                uint32_t s = covered ? src->GetPixel(x - 2, y - 1) : key;
+                uint32_t want = s == key ? 250u - x : s;
+                ASSERT_EQ(dst->GetPixel(x, y), want) << depth << ": " << x << "," << y;
+            }
+    }
+}
