@@ -1,0 +1,124 @@
+// Blocking: the drive block, pass protection, the pulling blocker and the block on the
+// closest opponent. Each scans a box around the blocker over the other team's slots 1..12
+// in order; the first opponent inside (edges included) is his man.
+#include "game/field/OffenseTasks.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/plays/modPlay.h"
+#include <string>
+
+namespace torq {
+
+namespace {
+
+platform::Rect BoxAround(const clsTorqPlayer& self, int32_t halfWidth, int32_t halfHeight) {
+    return platform::Rect{self.PCurrentX() - halfWidth, self.PCurrentY() - halfHeight,
+                          self.PCurrentX() + halfWidth, self.PCurrentY() + halfHeight};
+}
+
+bool Inside(const platform::Rect& box, const clsTorqPlayer& p) {
+    return p.PCurrentX() >= box.Left && p.PCurrentX() <= box.Right && p.PCurrentY() >= box.Top &&
+           p.PCurrentY() <= box.Bottom;
+}
+
+// The first opponent inside the box, or nullptr. `eachMiss` runs once for each opponent
+// outside it, before the next is looked at.
+template <typename Miss>
+clsTorqPlayer* ScanBox(clsTorqPlayer& self, const platform::Rect& box, Miss eachMiss) {
+    OffenseMemory& m = MemoryOf(self);
+    m.ScanBox = box;
+    for (m.ScanSlot = 1; m.ScanSlot <= 12; ++m.ScanSlot) {
+        clsTorqPlayer& opponent = OpponentOf(self, m.ScanSlot);
+        if (Inside(box, opponent)) return &opponent;
+        eachMiss();
+    }
+    m.ScanSlot = 0;
+    return nullptr;
+}
+
+void Replace(clsTorqPlayer& self) {
+    self.SetPlayer(self.PDirection(), self.PCurrentX(), self.PCurrentY());
+}
+
+// The pulling blocker's lane once he is past his depth: routes 4 and 5 run right, 3 and 6
+// left; 0 for any other route.
+int32_t PullLane(int16_t route) {
+    if (route == 4 || route == 5) return 3;
+    if (route == 3 || route == 6) return 7;
+    return 0;
+}
+
+// The pulling blocker's hit: the opponent is put 17 pixels in front of him and stunned.
+void PullHit(clsTorqPlayer& self, clsTorqPlayer& opponent) {
+    if (RandomNumber(0, 99) < 10) PlayWave("Block" + std::to_string(RandomNumber(1, 2)), -500, false);
+    const int32_t f = self.PDirection();
+    int32_t x = opponent.PCurrentX();
+    int32_t y = opponent.PCurrentY();
+    if (f == 1 || f == 2 || f == 8) y = self.PCurrentY() - 17;
+    if (f >= 4 && f <= 6) y = self.PCurrentY() + 17;
+    if (f >= 2 && f <= 4) x = self.PCurrentX() + 17;
+    if (f >= 6 && f <= 8) x = self.PCurrentX() - 17;
+    opponent.SetPCurrentX(x);
+    opponent.SetPCurrentY(y);
+    opponent.TestPosition(x, y);
+    opponent.StopDelay = 5;
+    opponent.SetCurrentAction(2);
+    opponent.LookAtPlayer(self);
+    self.StopDelay = 1;
+    self.PFrameNumber = 1;
+    self.SetCurrentAction(self.CurrentAction() == 2 ? 3 : 2);
+}
+
+} // namespace
+
+void aBlockClosestPlayer(clsTorqPlayer& self) {
+    clsTorqPlayer* man = ScanBox(self, BoxAround(self, 50, 95), [&] { Replace(self); });
+    if (!man) return;
+    if (self.ReachedPoint(man->PCurrentX(), man->PCurrentY()))
+        self.aBlockPlayer(man);
+    else
+        self.MovePlayerTo(man->PCurrentX(), man->PCurrentY());
+}
+
+void aRunBlock(clsTorqPlayer& self) {
+    const int16_t slot = SlotOf(self);
+    if (slot == 7) return;
+    if (slot <= 5 && self.PCurrentY() > LineUpYOf(self) - 100) self.MovePlayer(1, self.PSpeed);
+    aBlockClosestPlayer(self);
+}
+
+void aPassBlock(clsTorqPlayer& self) {
+    const int16_t slot = SlotOf(self);
+    int32_t facing = self.PDirection();
+    if (slot <= 5) {
+        self.SetCurrentAction(3);
+        facing = slot == 1 ? 8 : slot == 5 ? 2 : 1;
+        const int32_t depth = slot == 3 ? 20 : 40;
+        // He sets up behind the line by stepping straight back, without animation.
+        if (self.PCurrentY() < ScrimmageY + depth) self.SetPCurrentY(self.PCurrentY() + self.PSpeed);
+    }
+    self.SetPlayer(facing, self.PCurrentX(), self.PCurrentY());
+    if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 10, 19), [] {})) self.aBlockPlayer(man);
+}
+
+void aPullBlock(clsTorqPlayer& self) {
+    const int16_t route = OffensePlay.Assignments(SlotOf(self)).Route;
+    const int32_t lane = PullLane(route);
+    if (OffensePlay.PlayType != 0) {
+        if (self.PCurrentY() > ScrimmageY - 100)
+            RunIn(self, 1);
+        else if (lane)
+            RunIn(self, lane);
+        else
+            self.SetCurrentAction(3);
+    } else {
+        // Downfield means away from the line: a blocker set deeper than this keeps going.
+        if (self.PCurrentY() > ScrimmageY + 100)
+            RunIn(self, 5);
+        else if (lane)
+            RunIn(self, lane);
+    }
+    if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 19, 19), [] {})) PullHit(self, *man);
+}
+
+} // namespace torq

@@ -1,0 +1,132 @@
+// The pass and the catch, and the small per-player pause counter.
+#include "game/field/OffenseTasks.h"
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/plays/modPlay.h"
+#include "platform/Rounding.h"
+
+namespace torq {
+
+namespace {
+
+constexpr int16_t ReleaseFrame = 11;
+constexpr int32_t LowestPassSpotY = 230;
+
+int32_t R(int32_t n) {
+    return RandomNumber(0, n);
+}
+
+// Where a pass to this receiver goes, by his route, spread by the passer's rating; false for
+// a route without a spot.
+bool PassSpotFor(const clsTorqPlayer& passer, const clsTorqPlayer& target, int16_t route, int32_t& x,
+                 int32_t& y) {
+    const int32_t rx = target.PCurrentX(), ry = target.PCurrentY(), r0 = target.PStartY;
+    const int32_t s = target.PSpeed, p = passer.PPassing, strength = passer.PStrength;
+    switch (route) {
+    case 1:
+        x = rx + R(s * p);
+        y = ry - R(s * p);
+        break;
+    case 2:
+        x = rx - R(s * p);
+        y = ry - R(s * p);
+        break;
+    case 3:
+        x = rx + R(s * p);
+        y = r0 - 95 + R(p);
+        break;
+    case 4:
+        x = rx - R(s * p);
+        y = r0 - 95 + R(p);
+        break;
+    case 5:
+        x = rx + R(s * p);
+        y = r0 - 190 + R(p);
+        break;
+    case 6:
+        x = rx - R(s * p);
+        y = r0 - 190 + R(p);
+        break;
+    case 7:
+        x = rx + R(s * p);
+        y = r0 - 190 - R(s * p);
+        break;
+    case 8:
+        x = rx - R(s * p);
+        y = r0 - 190 - R(s * p);
+        break;
+    case 9:
+        x = RandomNumber(rx - p, rx + p);
+        y = ry - strength * s;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void ReleaseBall(clsTorqPlayer& self, OffenseMemory& m) {
+    clsBall& ball = Ball();
+    ball.CurrentX = self.PCurrentX();
+    ball.CurrentY = self.PCurrentY() - self.PSpriteHeight;
+    // The passer's slot reads 0 until the match or the next line-up makes it 7 again.
+    if (BallCarrier)
+        BallCarrier->Index = 0;
+    else
+        self.Index = 0;
+    self.PHasBall = false;
+    ball.BallVisible = true;
+    ball.Speed = platform::CInt(self.PPassingSpeed * 2.25);
+    if (m.PassSpotY < LowestPassSpotY) m.PassSpotY = LowestPassSpotY;
+    ball.SendBallTo(static_cast<float>(m.PassSpotX), static_cast<float>(m.PassSpotY), 2);
+    if (IMatchWindow* window = MatchWindow()) window->CameraFollowBall();
+    if (self.CurrentTeam) ++self.CurrentTeam->PassAtt;
+    ++self.PStatTotalAttempts;
+    PlayState = psPassInAir;
+}
+
+} // namespace
+
+void aPassBall(clsTorqPlayer& self, int16_t TargetPlayer) {
+    OffenseMemory& m = MemoryOf(self);
+    if (!m.PassSpotSet) {
+        m.PassSpotSet = true;
+        if (TargetPlayer >= 1 && TargetPlayer <= 12) {
+            const clsTorqPlayer& target = Teams(self.TeamNumber).Player(TargetPlayer);
+            int32_t x = 0, y = 0;
+            if (PassSpotFor(self, target, OffensePlay.Assignments(TargetPlayer).Route, x, y)) {
+                m.PassSpotX = x;
+                m.PassSpotY = y;
+            }
+        }
+    }
+    if (self.CurrentAction() == 9 && self.PFrameNumber == ReleaseFrame) ReleaseBall(self, m);
+    if (self.PFrameNumber >= 17) {
+        // The throw is over: he stands (the frame then rests past the strip's end, which
+        // shows its last picture).
+        self.PFrameNumber = 16;
+        self.SetCurrentAction(3);
+    }
+    self.PFrameNumber = static_cast<int16_t>(self.PFrameNumber + 2);
+    self.LookAtSpot(m.PassSpotX, m.PassSpotY);
+    self.SetPlayer(self.PDirection(), self.PCurrentX(), self.PCurrentY());
+}
+
+bool aDidCatchBall(clsTorqPlayer& self) {
+    const int32_t k = RandomNumber(0, 100);
+    return platform::CInt(k / 4.0) < self.PCatch;
+}
+
+bool aPause(clsTorqPlayer& self, int32_t PauseTiming) {
+    OffenseMemory& m = MemoryOf(self);
+    if (m.PauseCounter < PauseTiming) {
+        ++m.PauseCounter;
+        return false;
+    }
+    m.PauseCounter = 0;
+    return true;
+}
+
+} // namespace torq

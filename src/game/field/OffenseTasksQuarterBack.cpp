@@ -1,0 +1,118 @@
+// The quarterback after the snap: the drop or roll-out, the read of his receivers, and the
+// scramble once ten reads found nobody.
+#include "game/field/OffenseTasks.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/plays/modPlay.h"
+#include <cstdlib>
+
+namespace torq {
+
+namespace {
+
+constexpr int16_t ReceiverSlots[] = {6, 8, 9, 10, 11, 12};
+
+void Read(clsTorqPlayer& self) {
+    TargetReceiver = aCheckReceivers(self);
+    if (TargetReceiver != 0)
+        PlayState = psAboutToThrow; // the match window has him throw
+    else
+        ++MemoryOf(self).ReadCounter;
+}
+
+// He gives up on the pass: from the next frame on he runs a random run path with the ball.
+void StartScramble(clsTorqPlayer& self) {
+    PlayerAssignment& own = OffensePlay.Assignments(SlotOf(self));
+    own.Task = 3;
+    own.Route = static_cast<int16_t>(RandomNumber(1, 9));
+    PlayState = psCarrierRunning;
+    MemoryOf(self).ReadCounter = 0;
+}
+
+void ComputerPassPlay(clsTorqPlayer& self) {
+    OffenseMemory& m = MemoryOf(self);
+    if (m.ReadCounter > 9) m.Scrambling = true;
+    if (m.Scrambling) {
+        StartScramble(self);
+        return;
+    }
+    const int16_t route = OffensePlay.Assignments(SlotOf(self)).Route;
+    switch (route) {
+    case 1:
+    case 2:
+    case 3:
+        if (aQBDropBack(self, m.LineUpY, route * 2 + 1)) Read(self);
+        break;
+    case 4: // roll left: always a step, then a read once wide enough
+        self.SetCurrentAction(11);
+        self.SetPDirection(6);
+        self.MovePlayer(6, self.PSpeed);
+        if (self.PCurrentX() < m.LineUpX - 100) Read(self);
+        break;
+    case 5: // roll right: a read once wide enough, else a step
+        if (self.PCurrentX() > m.LineUpX + 100) {
+            Read(self);
+        } else {
+            self.SetCurrentAction(11);
+            self.SetPDirection(4);
+            self.MovePlayer(4, self.PSpeed);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void aMinorTaskQuarterBack(clsTorqPlayer& self) {
+    if (OffensePlay.PlayType == 0) {
+        if (self.CurrentTeam && self.CurrentTeam->PlayMode == 0) {
+            self.MoveUserPlayer();
+            self.ReadQuarterbackButtons();
+        } else {
+            ComputerPassPlay(self);
+        }
+    }
+    // On a run play he only stays placed: the runner's task brings him to the hand-off.
+    self.SetPlayer(self.PDirection(), self.PCurrentX(), self.PCurrentY());
+}
+
+bool aQBDropBack(clsTorqPlayer& self, int32_t StartingSpot, int32_t NumberOfYards) {
+    if (self.PCurrentY() > StartingSpot + NumberOfYards * 19) return true;
+    self.SetCurrentAction(8);
+    self.MovePlayer(5, self.PSpeed); // backing up, still facing upfield
+    return false;
+}
+
+int16_t aCheckReceivers(clsTorqPlayer& self) {
+    OffenseMemory& m = MemoryOf(self);
+    if (m.FailedPicks > 9) {
+        ++m.FailedPicks;
+        return 0;
+    }
+    m.OpenReceivers.clear();
+    clsTorqTeam& team = Teams(self.TeamNumber);
+    for (int16_t slot : ReceiverSlots) {
+        clsTorqPlayer& receiver = team.Player(slot);
+        self.LookAtPlayer(receiver);
+        for (int16_t d = 5; d <= 12; ++d) {
+            const clsTorqPlayer& defender = OpponentOf(self, d);
+            if (std::abs(defender.PCurrentX() - receiver.PCurrentX()) <= 57 &&
+                std::abs(defender.PCurrentY() - receiver.PCurrentY()) <= 57)
+                receiver.IsCoveredByDB = true; // stays marked for the play
+        }
+        if (!receiver.IsCoveredByDB && OffensePlay.Assignments(slot).Task == 1)
+            m.OpenReceivers.push_back(slot);
+    }
+    // With n open receivers he still holds the ball once in n + 1.
+    const int32_t k = RandomNumber(0, static_cast<int32_t>(m.OpenReceivers.size()));
+    if (k == 0) {
+        ++m.FailedPicks;
+        return 0;
+    }
+    return m.OpenReceivers[static_cast<size_t>(k - 1)];
+}
+
+} // namespace torq
