@@ -70,6 +70,15 @@ void Click(const ScriptLine& line) {
     if (EventSink* sink = ActiveSink()) sink->OnMouseUp(MouseButton::Left, line.X, line.Y);
 }
 
+void DoubleClick(const ScriptLine& line) {
+    // The order a window sees: down, up, double click, up.
+    if (EventSink* sink = ActiveSink()) sink->OnMouseMove(line.X, line.Y);
+    if (EventSink* sink = ActiveSink()) sink->OnMouseDown(MouseButton::Left, line.X, line.Y);
+    if (EventSink* sink = ActiveSink()) sink->OnMouseUp(MouseButton::Left, line.X, line.Y);
+    if (EventSink* sink = ActiveSink()) sink->OnDoubleClick(line.X, line.Y);
+    if (EventSink* sink = ActiveSink()) sink->OnMouseUp(MouseButton::Left, line.X, line.Y);
+}
+
 void Screenshot(const ScriptLine& line) {
     const Surface* frame = LastFrame();
     if (!frame) Fail("no frame has been shown yet, so there is nothing to save in \"" + line.Text + "\"");
@@ -100,6 +109,12 @@ bool Run(const ScriptLine& line) {
             Fail("no control of the active window has the caption \"" + line.Text + "\"");
         break;
     }
+    case ScriptOp::DoubleClick:
+        DoubleClick(line);
+        break;
+    case ScriptOp::Text:
+        if (EventSink* sink = ActiveSink()) sink->OnText(line.Text);
+        break;
     case ScriptOp::Screenshot:
         Screenshot(line);
         break;

@@ -163,6 +163,15 @@ bool ParseLine(const std::string& text, int number, ScriptLine& out) {
     } else if (command == "click") {
         out.Op = ScriptOp::Click;
         ParseClick(args, out);
+    } else if (command == "doubleclick") {
+        out.Op = ScriptOp::DoubleClick;
+        ExpectCount(args, 2, "doubleclick X Y", number);
+        out.X = static_cast<int>(Number(args[0], 0, 639, "X", number));
+        out.Y = static_cast<int>(Number(args[1], 0, 479, "Y", number));
+    } else if (command == "text") {
+        out.Op = ScriptOp::Text;
+        ExpectCount(args, 1, "text \"WORDS\"", number);
+        out.Text = args[0].Text;
     } else if (command == "screenshot") {
         out.Op = ScriptOp::Screenshot;
         ParseScreenshot(args, out);

@@ -8,6 +8,8 @@
 //   pad none                   unplugs the game pad
 //   click X Y                  left click at view pixels (0..639, 0..479)
 //   click "Caption"            the active window's control with that caption
+//   doubleclick X Y            a left double click at view pixels
+//   text "Typed words"         text typed into the active window (edit controls)
 //   screenshot FILE.png        saves the last frame shown
 //   answer yes|no|ok|cancel    answers for the next message boxes (several may follow)
 //   desktop W H BITS           the desktop the run pretends to have (read at start)
@@ -26,7 +28,19 @@
 
 namespace platform {
 
-enum class ScriptOp { Wait, Key, Pad, Click, ClickCaption, Screenshot, Answer, Desktop, End };
+enum class ScriptOp {
+    Wait,
+    Key,
+    Pad,
+    Click,
+    ClickCaption,
+    DoubleClick,
+    Text,
+    Screenshot,
+    Answer,
+    Desktop,
+    End
+};
 enum class KeyAction { Down, Up, Press };
 
 struct ScriptLine {

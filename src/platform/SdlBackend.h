@@ -33,6 +33,7 @@ void SetCursorVisible(bool visible);
 void SetBusyCursor(bool busy);
 
 // The first game controller.
+void OpenFirstController();
 void ControllerAdded(int deviceIndex);
 void ControllerRemoved(int32_t instanceId);
 void CloseController();

@@ -113,6 +113,8 @@ bool StartVideo(std::string* error) {
     // No game pad is no reason to stop: the keyboard serves.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         SDL_Log("Game controllers unavailable: %s", SDL_GetError());
+    } else {
+        OpenFirstController(); // one plugged in already is there before the first pump
     }
     return true;
 }

@@ -13,12 +13,6 @@ SDL_GameController*& Controller() {
     return controller;
 }
 
-void OpenFirstController() {
-    for (int i = 0; i < SDL_NumJoysticks() && !Controller(); ++i) {
-        if (SDL_IsGameController(i)) Controller() = SDL_GameControllerOpen(i);
-    }
-}
-
 int32_t Axis(SDL_GameController* c, SDL_GameControllerAxis axis, SDL_GameControllerButton less,
              SDL_GameControllerButton more) {
     if (SDL_GameControllerGetButton(c, less)) return 0;
@@ -27,6 +21,12 @@ int32_t Axis(SDL_GameController* c, SDL_GameControllerAxis axis, SDL_GameControl
 }
 
 } // namespace
+
+void OpenFirstController() {
+    for (int i = 0; i < SDL_NumJoysticks() && !Controller(); ++i) {
+        if (SDL_IsGameController(i)) Controller() = SDL_GameControllerOpen(i);
+    }
+}
 
 void ControllerAdded(int deviceIndex) {
     if (!Controller() && SDL_IsGameController(deviceIndex))

@@ -76,6 +76,13 @@ TEST(ScriptParsing, GoodLines) {
     EXPECT_EQ(l.Mode.Width, 640);
     EXPECT_EQ(l.Mode.BitsPerPixel, 16);
 
+    l = ParseOne("doubleclick 5 6");
+    EXPECT_EQ(l.Op, ScriptOp::DoubleClick);
+    EXPECT_EQ(l.Y, 6);
+    l = ParseOne("text \"99 Torq # league\"");
+    EXPECT_EQ(l.Op, ScriptOp::Text);
+    EXPECT_EQ(l.Text, "99 Torq # league");
+
     EXPECT_EQ(ParseOne("end").Op, ScriptOp::End);
 }
 
@@ -104,6 +111,8 @@ TEST(ScriptParsing, BadLinesNameTheirLine) {
         "screenshot shot.bmp", // not a PNG
         "answer maybe",        // unknown answer
         "end now",             // nothing may follow end
+        "doubleclick 1",       // missing Y
+        "text two words",      // text goes between quotes
         "\"wait\" 5",          // a quoted command is no command
     };
     for (const char* line : bad) {
@@ -131,6 +140,10 @@ public:
     void OnMouseUp(MouseButton, int x, int y) override {
         Note("mouseup " + std::to_string(x) + "," + std::to_string(y));
     }
+    void OnDoubleClick(int x, int y) override {
+        Note("double " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void OnText(const std::string& text) override { Note("text " + text); }
     bool ClickControl(const std::string& caption) override {
         if (caption != "Quit" && caption != "Play") return false;
         Note("click " + caption);
@@ -185,13 +198,16 @@ TEST_F(ScriptedRun, EventsArriveInOrderOnTheVirtualClock) {
                          "click \"Quit\"\n"
                          "answer no\n"
                          "pad 3 100 200\n"
+                         "text \"Ab\"\n"
+                         "doubleclick 1 2\n"
                          "wait 1000\n",
                          &sink);
     // The script ran out and no timer was left: the run ends by itself.
     EXPECT_EQ(code, 0);
     const std::vector<std::string> expected = {
-        "0 down 200",          "100 up 200",        "100 down 57",    "100 up 57",
-        "150 mousedown 10,20", "150 mouseup 10,20", "150 click Quit", "150 answered no",
+        "0 down 200",        "100 up 200",     "100 down 57",     "100 up 57",   "150 mousedown 10,20",
+        "150 mouseup 10,20", "150 click Quit", "150 answered no", "150 text Ab", "150 mousedown 1,2",
+        "150 mouseup 1,2",   "150 double 1,2", "150 mouseup 1,2",
     };
     EXPECT_EQ(sink.log, expected);
     EXPECT_EQ(TickCount(), 1150u);
