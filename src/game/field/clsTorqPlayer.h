@@ -131,6 +131,25 @@ public:
     void SetBaseSpeed(int16_t v) { BaseSpeed_ = v; }
     int16_t LineUpX() const { return LineUpX_; }
     int16_t LineUpY() const { return LineUpY_; }
+    void SetLineUp(int16_t x, int16_t y) {
+        LineUpX_ = x;
+        LineUpY_ = y;
+    }
+    bool RushComplete() const { return RushComplete_; }
+    void SetRushComplete(bool v) { RushComplete_ = v; }
+    bool Scrambling() const { return Scrambling_; }
+    void SetScrambling(bool v) { Scrambling_ = v; }
+    bool ZoneDropped() const { return ZoneDropped_; }
+    void SetZoneDropped(bool v) { ZoneDropped_ = v; }
+    const platform::Rect& ZoneRect() const { return ZoneRect_; }
+    void SetZoneRect(const platform::Rect& r) { ZoneRect_ = r; }
+    bool CoverByZone() const { return CoverByZone_; }
+    void SetCoverByZone(bool v) { CoverByZone_ = v; }
+    bool PassSpotSet() const { return PassSpotSet_; }
+    void SetPassSpotSet(bool v) { PassSpotSet_ = v; }
+    // Backing up along the field while facing mDir (zone defenders): the animation runs
+    // backwards; facing 5 walks up the field, any other facing down it.
+    void Backpedal(int32_t mDir);
     int16_t PrevX() const { return PrevX_; }
     int16_t PrevY() const { return PrevY_; }
     bool IsOutofBounds() const { return IsOutofBounds_; }
@@ -149,7 +168,6 @@ private:
     void StepToward(int32_t x, int32_t y);
     void CommitMove(int32_t newX, int32_t newY);
     bool InReach(int32_t x, int32_t y) const;
-    void Backpedal(int32_t mDir);
     void PickSprite();
     void ClampToField(int32_t& x, int32_t& y) const;
     void ReadRosterRow(const std::string& chart);

@@ -1,5 +1,7 @@
 #include "game/plays/modPlay.h"
 #include "platform/Files.h"
+#include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace torq {
@@ -74,16 +76,29 @@ std::string ExistingPath(const std::string& path) {
 
 bool ReadPlayFile(const std::string& path, PlayRecord* record) {
     *record = PlayRecord{};
-    std::vector<unsigned char> bytes;
-    if (!platform::ReadFileBytes(ExistingPath(path), &bytes)) return false;
-    constexpr size_t FileHeader = 14, InfoHeader = 40;
-    if (bytes.size() < FileHeader + InfoHeader) return false;
-    const uint64_t bitmapSize = static_cast<uint64_t>(bytes[2]) | (static_cast<uint64_t>(bytes[3]) << 8) |
-                                (static_cast<uint64_t>(bytes[4]) << 16) |
-                                (static_cast<uint64_t>(bytes[5]) << 24);
+    // Only the headers and the record are read: the diagram in between is skipped.
+    std::ifstream file(ExistingPath(path), std::ios::binary);
+    if (!file) return false;
+    file.seekg(0, std::ios::end);
+    const std::streamoff fileSize = file.tellg();
+    constexpr std::streamoff FileHeader = 14, InfoHeader = 40;
+    if (fileSize < FileHeader + InfoHeader) return false;
+    unsigned char header[FileHeader + InfoHeader];
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    const uint64_t bitmapSize = static_cast<uint64_t>(header[2]) | (static_cast<uint64_t>(header[3]) << 8) |
+                                (static_cast<uint64_t>(header[4]) << 16) |
+                                (static_cast<uint64_t>(header[5]) << 24);
     const uint64_t recordAt = bitmapSize + 9;
-    if (recordAt >= bytes.size()) return false;
-    ByteReader in(bytes, static_cast<size_t>(recordAt));
+    if (recordAt >= static_cast<uint64_t>(fileSize)) return false;
+    // The longest record: two texts of up to 65535 bytes, two integers, 12 x 6 integers.
+    constexpr uint64_t LongestRecord = 2 * (2 + 65535) + 4 + 12 * 12;
+    const uint64_t available = static_cast<uint64_t>(fileSize) - recordAt;
+    std::vector<unsigned char> bytes(static_cast<size_t>(std::min(available, LongestRecord)));
+    file.seekg(static_cast<std::streamoff>(recordAt));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return false;
+    ByteReader in(bytes, 0);
     return ReadRecord(in, record);
 }
 
