@@ -6,6 +6,7 @@
 #include "game/flow/modTorqFootball.h"
 
 #include "platform/Clock.h"
+#include "platform/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,35 @@ TEST_F(WaveSounds, WaitingLastsAsLongAsTheSoundAndSkipsNothing) {
     GameInfo().UseSounds = false; // sounds switched off: nothing at all
     PlayWave("Whistle", 0, true);
     EXPECT_EQ(platform::TickCount(), start);
+}
+
+} // namespace
+
+namespace {
+
+class LogoPictures : public torq::testing::HeadlessProgramFolder {};
+
+TEST_F(LogoPictures, SideTwoIsTheHelmetAndEveryOtherSideTheLogo) {
+    std::filesystem::create_directories(folder_ / "Logos");
+    auto save = [&](const char* name, int width) {
+        platform::Picture p;
+        p.Width = width;
+        p.Height = 2;
+        p.Pixels.assign(static_cast<size_t>(width) * 2, 0x00FF00);
+        ASSERT_TRUE(platform::SaveBmp(p, (folder_ / "Logos" / name).string()));
+    };
+    save("12A.bmp", 3);
+    save("12B.bmp", 5);
+    struct Case {
+        int16_t side;
+        int expectedWidth;
+    } cases[] = {{1, 3}, {2, 5}, {0, 3}, {3, 3}};
+    for (const Case& c : cases) {
+        platform::PicturePtr logo = LoadLogoPicture(c.side, 12);
+        ASSERT_TRUE(logo) << c.side;
+        EXPECT_EQ(logo->Width, c.expectedWidth) << c.side;
+    }
+    EXPECT_FALSE(LoadLogoPicture(1, 13));
 }
 
 } // namespace
