@@ -1,7 +1,64 @@
 #include "content/Content.h"
 
+#include "content/DataFolder.h"
+#include "content/League.h"
+#include "content/PlayFiles.h"
+#include "content/Playbooks.h"
+#include "content/Rosters.h"
+#include "content/Versioning.h"
+#include "platform/Files.h"
+
+#include <cstdio>
+#include <filesystem>
+
 namespace assetgen {
 
-bool WriteContent(const std::string&) { return true; }
+namespace {
+
+void Report(const std::string& what, const ShippedFileResult& r) {
+    if (r.Action == ShippedFileAction::Kept)
+        std::printf("assetgen: kept %s (not older than the shipped one)\n", what.c_str());
+    if (r.Action == ShippedFileAction::Replaced)
+        std::printf("assetgen: replaced %s with newer content; the old one is %s\n", what.c_str(),
+                    r.BackupPath.c_str());
+}
+
+} // namespace
+
+bool WriteContent(const std::string& programFolder) {
+    std::string error;
+    const std::string data = ContentDataDir();
+    PlaySources sources;
+    std::vector<TeamInfo> teams;
+    NameLists names;
+    if (!LoadPlaySources(data, &sources, &error) || !ReadTeamList(data, &teams, &error) ||
+        !ReadNameLists(data, &names, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return false;
+    }
+    std::filesystem::create_directories(programFolder + "/Teams");
+    platform::SetProgramFolder(programFolder); // the playbook operations find "Plays" there
+    try {
+        if (!WritePlayFiles(programFolder, sources, ContentPalette(programFolder), &error))
+            throw std::runtime_error(error);
+        for (const auto& team : teams)
+            if (!WritePlayBook(programFolder, sources, team, &error)) throw std::runtime_error(error);
+        const std::string date = TodayForBackups();
+        const std::string league = programFolder + "/" + kLeagueFileName;
+        Report(league, WriteShippedDatabase(league, kLeagueContentVersion, date,
+                                            [&](platform::Database& db) { FillLeagueDatabase(db, teams); }));
+        for (const auto& team : teams) {
+            const std::string roster = programFolder + "/Teams/" + team.RosterFile();
+            const Roster players = GenerateRoster(team, names);
+            Report(roster,
+                   WriteShippedDatabase(roster, kRosterContentVersion, date,
+                                        [&](platform::Database& db) { FillRosterDatabase(db, players); }));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
 
 } // namespace assetgen
