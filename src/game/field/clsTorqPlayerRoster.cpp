@@ -20,8 +20,17 @@ constexpr std::array<const char*, 8> DepthCharts = {"Offense",      "Defense",  
                                                     "Punt Returns", "Kickoffs",          "Kickoff Returns",
                                                     "Field Goals",  "Field Goal Returns"};
 
-bool IsDepthChart(const std::string& name) {
-    return std::any_of(DepthCharts.begin(), DepthCharts.end(), [&](const char* c) { return name == c; });
+// The chart's own spelling for a name given in any letter case; "" when it is none of them.
+std::string DepthChartName(const std::string& name) {
+    for (const char* chart : DepthCharts) {
+        const std::string c = chart;
+        if (c.size() == name.size() && std::equal(c.begin(), c.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return c;
+    }
+    return "";
 }
 
 // The leading number of a text, as a numeric reading of "6.2" or "5'11" gives it.
@@ -60,10 +69,11 @@ void clsTorqPlayer::FillPlayerFromRoster(const std::string& DepthChartArea) {
     BuildLabel();
 }
 
-void clsTorqPlayer::ReadRosterRow(const std::string& chart) {
+void clsTorqPlayer::ReadRosterRow(const std::string& chartName) {
     platform::Database* db = CurrentTeam ? CurrentTeam->RosterDatabase().get() : nullptr;
+    const std::string chart = DepthChartName(chartName);
     std::optional<platform::Recordset> rs;
-    if (db && IsDepthChart(chart) && Index >= 1 && Index <= 12) {
+    if (db && !chart.empty() && Index >= 1 && Index <= 12) {
         const std::string slot = std::to_string(Index);
         const std::string sql = "SELECT Roster.* From Roster, [" + chart +
                                 "] WHERE ((Roster.[Player Number])= ([" + chart + "].[" + slot + "]));";
