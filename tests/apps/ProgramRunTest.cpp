@@ -67,6 +67,18 @@ TEST_F(ProgramRun, SameScriptAndSeedGiveTheSameRunByteForByte) {
     EXPECT_FALSE(std::filesystem::exists(home_ / "LogFile.txt")); // start-up clears the old log
 }
 
+TEST_F(ProgramRun, TheBuiltProgramFolderRepeatsToo) {
+    if (!std::filesystem::exists(ProgramDir + "/99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
+    ::unsetenv("TORQ_HOME"); // the executable's own folder, with the shipped league and pictures
+    std::string first, second;
+    ASSERT_EQ(RunGame("first.png", &first, 11), 0) << first;
+    ASSERT_EQ(RunGame("second.png", &second, 11), 0) << second;
+    EXPECT_EQ(first, second);
+    std::string a = ReadAll(home_ / "first.png");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, ReadAll(home_ / "second.png"));
+}
+
 TEST_F(ProgramRun, MissingLeagueSaysSoAndEndsCleanly) {
     std::string out;
     EXPECT_EQ(RunGame("never.png", &out), 1);
