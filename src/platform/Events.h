@@ -38,10 +38,11 @@ EventSink* ActiveSink();
 void DoEvents();
 
 // A window's message loop: pumps, then sleeps until the next timer is due or an event may
-// arrive, for as long as keepGoing() says so. It never spins. Headless, the virtual clock
-// jumps to the script's next line or the next timer; once the script has run out and
-// nothing but a timer (or nothing at all) could ever happen again, the run ends
-// (EndProcess{0}).
+// arrive, for as long as keepGoing() says so. It never spins (the SDL back end wakes at
+// least every 250 ms to ask keepGoing() again). Headless, the virtual clock jumps to the
+// script's next line or the next timer; once the script has run out, the run ends
+// (EndProcess{0}) when no timer is enabled, or after ten virtual minutes in which only
+// timers ran, since no input can ever come.
 void RunMessageLoop(const std::function<bool()>& keepGoing);
 
 // A window timer: fires its callback from DoEvents() when Interval ms have passed since it

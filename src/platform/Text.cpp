@@ -27,6 +27,9 @@ using FontKey = std::tuple<std::string, int, bool, int, bool>; // face, weight, 
 struct FontCache {
     bool ttfReady = false;
     std::map<FontKey, OpenFont> fonts;
+    // A fontconfig set-up of our own, so that closing the fonts frees all of it without
+    // pulling fontconfig away from anything else in the process that uses it.
+    FcConfig* config = nullptr;
 };
 
 FontCache& Cache() {
@@ -42,16 +45,18 @@ struct Match {
 };
 
 bool FindFace(const std::string& face, int weight, bool italic, Match* out) {
-    if (!FcInit()) return false;
+    FontCache& cache = Cache();
+    if (!cache.config) cache.config = FcInitLoadConfigAndFonts();
+    if (!cache.config) return false;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()));
     if (!pattern) return false;
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(cache.config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(cache.config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return false;
     FcChar8* file = nullptr;
@@ -176,6 +181,8 @@ void CloseFonts() {
     cache.fonts.clear();
     if (cache.ttfReady) TTF_Quit();
     cache.ttfReady = false;
+    if (cache.config) FcConfigDestroy(cache.config);
+    cache.config = nullptr;
 }
 
 } // namespace platform

@@ -100,6 +100,19 @@ TEST_F(Timers, MessageLoopJumpsToEachTimerAndEndsWhenNothingCanHappen) {
     }
 }
 
+TEST_F(Timers, WithoutInputOnlyTimersEndTheRunAfterTenMinutes) {
+    // No script: nothing will ever be typed, so a window that only a timer keeps busy
+    // (an animation) must not hold a headless run for ever.
+    Timer timer;
+    int fired = 0;
+    timer.OnTimer = [&] { ++fired; };
+    timer.SetInterval(1000);
+    timer.SetEnabled(true);
+    EXPECT_THROW(RunMessageLoop([] { return true; }), EndProcess);
+    EXPECT_EQ(TickCount(), 600000u);
+    EXPECT_EQ(fired, 600);
+}
+
 TEST_F(Timers, LoopThatOnlyPumpsStillSeesTimeMove) {
     // A loop that pumps without sleeping must not freeze the virtual clock for ever.
     Timer timer;

@@ -74,6 +74,7 @@ TEST_F(HeadlessText, SmoothTextBlendsItsEdges) {
 TEST_F(HeadlessText, FacesComeFromFontconfigWithAFallback) {
     EXPECT_NE(FontFileFor("Arial", 400, false).find("LiberationSans"), std::string::npos);
     EXPECT_NE(FontFileFor("Arial", 700, true).find("LiberationSans-BoldItalic"), std::string::npos);
+    EXPECT_FALSE(FontFileFor("Arial Black", 900, false).empty());
     TextStyle missing;
     missing.Face = "No Such Face Anywhere";
     PicturePtr p = RenderText(missing, "Hello", kYellow, kMagenta);
