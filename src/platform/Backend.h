@@ -10,8 +10,8 @@ enum class BackendKind { Sdl, Headless };
 
 struct BackendOptions {
     BackendKind Kind = BackendKind::Sdl;
-    std::string ScriptFile;   // headless input script (--script); empty: none
-    uint32_t Seed = 0;        // seed of the game's random generator (--seed)
+    std::string ScriptFile; // headless input script (--script); empty: none
+    uint32_t Seed = 0;      // seed of the game's random generator (--seed)
     bool HasSeed = false;
 };
 
