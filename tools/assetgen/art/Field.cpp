@@ -121,6 +121,15 @@ void Markings(cairo_t* cr, const Look& look) {
     FillRect(cr, kSidelineRight + 1, kEndLineTop - 10, 10, kEndLineBottom - kEndLineTop + 20, w);
     FillRect(cr, kSidelineLeft, kEndLineTop - 10, kSidelineRight - kSidelineLeft, 10, w);
     FillRect(cr, kSidelineLeft, kEndLineBottom, kSidelineRight - kSidelineLeft, 10, w);
+    // Centre badge.
+    double cy = YardRow(55);
+    cairo_arc(cr, 862, cy, 90, 0, 2 * M_PI);
+    SetColour(cr, Rgb{20, 40, 110});
+    cairo_fill_preserve(cr);
+    SetColour(cr, w);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    DrawText(cr, "TORQ", 862, cy + 22, 64, Rgb{255, 220, 40}, Align::Centre);
     for (int yd = 0; yd <= 110; ++yd) {
         double y = YardRow(yd);
         if (yd % 5 == 0) {
@@ -154,15 +163,6 @@ void Markings(cairo_t* cr, const Look& look) {
             cairo_restore(cr);
         }
     }
-    // Centre badge.
-    double cy = YardRow(55);
-    cairo_arc(cr, 862, cy, 90, 0, 2 * M_PI);
-    SetColour(cr, Rgb{20, 40, 110});
-    cairo_fill_preserve(cr);
-    SetColour(cr, w);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    DrawText(cr, "TORQ", 862, cy + 22, 64, Rgb{255, 220, 40}, Align::Centre);
     // Goal post base pads behind each goal line.
     for (int row : {490, 2675}) {
         cairo_save(cr);
@@ -208,7 +208,7 @@ void Grain(Canvas& c, FieldSurface s, const Look& look) {
         if (s == FieldSurface::Mud && field) {
             // Worn mud between the hashes and in front of the goals, puddles in the worst of it.
             double centre = std::exp(-std::pow((x - 862.0) / 330.0, 2));
-            double mud = Fractal(x, y, 110, 71) * 0.8 + centre * 0.55 - 0.45;
+            double mud = Fractal(x, y, 110, 71) * 0.8 + centre * 0.6 - 0.3;
             if (mud > 0) {
                 double t = std::clamp(mud * 2.4, 0.0, 0.92);
                 double shade = Fractal(x, y, 18, 72) * 30;

@@ -107,6 +107,7 @@ double DrawText(cairo_t* cr, const std::string& text, double x, double y, double
     SetColour(cr, c);
     cairo_move_to(cr, left, y);
     cairo_show_text(cr, text.c_str());
+    cairo_new_path(cr); // no current point left behind for the next shape
     return ext.x_advance;
 }
 

@@ -141,12 +141,12 @@ Skeleton Pose(PlayerPose pose, int frame) {
     case PlayerPose::Stance: {
         // Three-point stance: hips low, back flat, one hand down.
         double breathe = 0.6 * std::sin(2 * M_PI * t);
-        Crouch(s, 15 + breathe);
-        Leg(s, 0, -5, 0);
-        Leg(s, 1, 4, 0);
-        Lean(s, 1.05);
-        Arm(s, 0, {-10, 18, 0});
-        Arm(s, 1, {12, 8, 18});
+        Crouch(s, 13 + breathe);
+        Leg(s, 0, -6, 0);
+        Leg(s, 1, 5, 0);
+        Lean(s, 0.85);
+        Arm(s, 0, {-9, 17, 0});
+        Arm(s, 1, {12, 10, 22});
         break;
     }
     case PlayerPose::UnderCentre: {
@@ -258,8 +258,8 @@ Skeleton Pose(PlayerPose pose, int frame) {
             s.knee[i].z += 0;
         }
         double wave = std::sin(2 * M_PI * t * 3);
-        Arm(s, 0, {-16 - 2 * wave, 2, 84 + jump});
-        Arm(s, 1, {16 + 2 * wave, 2, 84 + jump});
+        Arm(s, 0, {-16 - 2 * wave, 2, 78 + jump});
+        Arm(s, 1, {16 + 2 * wave, 2, 78 + jump});
         break;
     }
     }
@@ -270,10 +270,58 @@ Skeleton Pose(PlayerPose pose, int frame) {
 struct View {
     double rx, ry, fx, fy; // ground directions of the body's right and forward
     double cx, cy;
+    double zs = 0.92; // how much of a height shows on the screen
     double Sx(const P3& p) const { return cx + p.x * rx + p.y * fx; }
     double Gy(const P3& p) const { return p.x * ry + p.y * fy; }
-    double Sy(const P3& p) const { return cy + Gy(p) * 0.5 - p.z * 0.92; }
+    double Sy(const P3& p) const { return cy + Gy(p) * 0.5 - p.z * zs; }
 };
+
+// Keeps the figure inside its cell: a player lying on the ground is moved (and if need be
+// shrunk) so that all of him shows; a standing player is left on his feet.
+void Fit(View& v, const Skeleton& s, double feetX, double feetY) {
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    auto take = [&](const P3& p, double margin) {
+        minX = std::min(minX, v.Sx(p) - margin);
+        maxX = std::max(maxX, v.Sx(p) + margin);
+        minY = std::min(minY, v.Sy(p) - margin);
+        maxY = std::max(maxY, v.Sy(p) + margin);
+    };
+    take(s.head, 9);
+    take(s.chest, 9);
+    take(s.pelvis, 9);
+    for (int i = 0; i < 2; ++i) {
+        take(s.shoulder[i], 7);
+        take(s.hand[i], 4);
+        take(s.foot[i], 5);
+        take(s.knee[i], 5);
+        take(s.elbow[i], 4);
+    }
+    const double left = feetX - 35, right = feetX + 33, top = feetY - 85, bottom = feetY + 2;
+    double scale = std::min({1.0, (right - left) / (maxX - minX), (bottom - top) / (maxY - minY)});
+    if (scale < 1.0) {
+        v.rx *= scale;
+        v.ry *= scale;
+        v.fx *= scale;
+        v.fy *= scale;
+        v.zs *= scale;
+        double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+        minX = feetX + (minX - cx) * scale;
+        maxX = feetX + (maxX - cx) * scale;
+        minY = cy + (minY - cy) * scale;
+        maxY = cy + (maxY - cy) * scale;
+        v.cx = feetX + (v.cx - cx) * scale;
+        v.cy = cy + (v.cy - cy) * scale;
+    }
+    double dx = 0, dy = 0;
+    // A player lying on the ground is centred on his position.
+    if (maxX - minX > 50) dx = feetX - (minX + maxX) / 2;
+    if (minX + dx < left) dx = left - minX;
+    if (maxX + dx > right) dx = right - maxX;
+    if (maxY > bottom) dy = bottom - maxY;
+    if (minY + dy < top) dy = top - minY;
+    v.cx += dx;
+    v.cy += dy;
+}
 
 struct Part {
     double depth;
@@ -328,6 +376,7 @@ void Helmet(cairo_t* cr, const View& v, const Skeleton& s) {
     // Face mask when the face turns towards the stands.
     if (v.fy > -0.2) {
         double mx = x + v.fx * 5.5, my = y + 2 + v.fy * 2.5;
+        Disc(cr, mx - v.fx * 1.5, my, 2.5 + 2.5 * std::fabs(v.fy), 2.6, kSlotSkin, false);
         Slot(cr, kSlotMask);
         cairo_set_line_width(cr, 1.5);
         double across = 4.5 * std::fabs(v.fy) + 1.5;
@@ -349,9 +398,10 @@ void Number(cairo_t* cr, const View& v, const Skeleton& s, int number) {
     cairo_set_font_size(cr, 10);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
-    Slot(cr, kSlotNumber);
     cairo_move_to(cr, x - e.x_advance / 2, y + 4);
-    cairo_show_text(cr, text.c_str());
+    cairo_text_path(cr, text.c_str());
+    Slot(cr, kSlotNumber);
+    cairo_fill(cr);
 }
 
 } // namespace
@@ -360,7 +410,11 @@ void DrawPlayerFigure(cairo_t* cr, double feetX, double feetY, PlayerPose pose, 
                       int number) {
     Skeleton s = Pose(pose, frame);
     double a = (facing - 1) * M_PI / 4; // 1 up, clockwise
+    // Kicks straight up or down the screen would hide the leg behind the body: the kicker is
+    // turned a little so the swing shows.
+    if (pose == PlayerPose::Kicking || pose == PlayerPose::Punting) a -= 0.45;
     View v{std::cos(a), std::sin(a), std::sin(a), -std::cos(a), feetX, feetY};
+    Fit(v, s, feetX, feetY);
     cairo_save(cr);
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_NONE);
@@ -387,6 +441,8 @@ void DrawPlayerFigure(cairo_t* cr, double feetX, double feetY, PlayerPose pose, 
     }
     parts.push_back({depthOf(Lerp(s.pelvis, s.chest, 0.5)), 0, s.pelvis, s.chest, 15, kSlotJersey});
     parts.push_back({depthOf(s.chest) + 0.05, 4, s.shoulder[0], s.shoulder[1], 10, kSlotJersey});
+    parts.push_back({std::max(depthOf(s.chest) + 0.06, depthOf(Lerp(s.pelvis, s.chest, 0.5)) + 0.01), 6,
+                     s.chest, s.chest, 0, kSlotNumber});
     parts.push_back({depthOf(s.head) + 0.3, 2, s.head, s.head, 0, kSlotHelmet});
     if (s.ball) parts.push_back({depthOf(s.ballAt) + 0.6, 5, s.ballAt, s.ballAt, 0, kSlotBall});
     std::stable_sort(parts.begin(), parts.end(),
@@ -409,6 +465,8 @@ void DrawPlayerFigure(cairo_t* cr, double feetX, double feetY, PlayerPose pose, 
                 P3 cap = Lerp(p.a, p.b, i == 0 ? 0.08 : 0.92);
                 Disc(cr, v.Sx(cap), v.Sy(cap), 2.6, 2.2, kSlotTrim, false);
             }
+            break;
+        case 6:
             Number(cr, v, s, number);
             break;
         case 5: {
