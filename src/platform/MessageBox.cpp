@@ -65,8 +65,22 @@ Uint32 FlagsOf(MessageIcon icon) {
     }
 }
 
-MessageAnswer ShowSdl(const std::string& text, const std::string& title, MessageButtons buttons,
+// Line breaks written as a carriage return (with or without a line feed) become line feeds.
+std::string WithLineFeeds(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out += text[i];
+        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+MessageAnswer ShowSdl(const std::string& rawText, const std::string& title, MessageButtons buttons,
                       MessageIcon icon) {
+    const std::string text = WithLineFeeds(rawText);
     std::vector<SDL_MessageBoxButtonData> data;
     const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     const Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
