@@ -4,7 +4,7 @@
 namespace torq::testing {
 namespace {
 
-class BlockingTest : public TaskTest {
+class OffenceBlockingTest : public TaskTest {
 protected:
     void SetUp() override {
         TaskTest::SetUp();
@@ -20,7 +20,7 @@ struct BlockerCase {
     int action, facing;
 };
 
-TEST_F(BlockingTest, DispatchPicksTheBlockBySlotRouteAndPlayType) {
+TEST_F(OffenceBlockingTest, DispatchPicksTheBlockBySlotRouteAndPlayType) {
     // Blocker at (700, 1500) facing 1 on a LOS of 1500, speed 20.
     const BlockerCase table[] = {
         {"line pass block steps back", 2, 1, 0, 0, 20, 3, 1},
@@ -51,7 +51,7 @@ TEST_F(BlockingTest, DispatchPicksTheBlockBySlotRouteAndPlayType) {
     }
 }
 
-TEST_F(BlockingTest, PassProtectionSetsAtItsDepthBehindTheLine) {
+TEST_F(OffenceBlockingTest, PassProtectionSetsAtItsDepthBehindTheLine) {
     // The centre sets 20 behind the line, the others 40; each frame one step of PSpeed.
     struct Row {
         int slot, depth;
@@ -70,7 +70,7 @@ TEST_F(BlockingTest, PassProtectionSetsAtItsDepthBehindTheLine) {
     }
 }
 
-TEST_F(BlockingTest, PassBlockerMeetsTheFirstRusherInHisBox) {
+TEST_F(OffenceBlockingTest, PassBlockerMeetsTheFirstRusherInHisBox) {
     clsTorqPlayer& blocker = O(2);
     blocker.SetPlayer(1, 862, 1540);
     blocker.PStrength = 40; // wins every contest
@@ -88,7 +88,7 @@ TEST_F(BlockingTest, PassBlockerMeetsTheFirstRusherInHisBox) {
     EXPECT_NE(other.CurrentAction(), 13);
 }
 
-TEST_F(BlockingTest, ClosestPlayerBlockRunsAtTheFirstOpponentInTheBoxThenBlocks) {
+TEST_F(OffenceBlockingTest, ClosestPlayerBlockRunsAtTheFirstOpponentInTheBoxThenBlocks) {
     clsTorqPlayer& blocker = O(12);
     blocker.SetPlayer(1, 900, 1500);
     blocker.PStrength = 40;
@@ -115,7 +115,7 @@ TEST_F(BlockingTest, ClosestPlayerBlockRunsAtTheFirstOpponentInTheBoxThenBlocks)
     EXPECT_EQ(blocker.PCurrentY(), 1415);
 }
 
-TEST_F(BlockingTest, RunBlockDrivesUntilAHundredPastHisLineUp) {
+TEST_F(OffenceBlockingTest, RunBlockDrivesUntilAHundredPastHisLineUp) {
     OffensePlay.PlayType = 1;
     clsTorqPlayer& p = O(3);
     std::vector<int> ys;
@@ -136,7 +136,7 @@ struct PullHitCase {
     int ox, oy; // where the opponent ends
 };
 
-TEST_F(BlockingTest, PullBlockerPutsHisManInFrontOfHimAndStunsHim) {
+TEST_F(OffenceBlockingTest, PullBlockerPutsHisManInFrontOfHimAndStunsHim) {
     // Blocker at (700, 1300) (past the line, so on a run play with no lane he stands), his
     // man at (710, 1310) inside the box of 19.
     OffensePlay.PlayType = 1;
@@ -165,7 +165,7 @@ TEST_F(BlockingTest, PullBlockerPutsHisManInFrontOfHimAndStunsHim) {
     }
 }
 
-TEST_F(BlockingTest, UnknownTaskDoesNothing) {
+TEST_F(OffenceBlockingTest, UnknownTaskDoesNothing) {
     OffensePlay.Assignments(9).Task = 7;
     clsTorqPlayer& p = O(9);
     const int x = p.PCurrentX(), y = p.PCurrentY(), a = p.CurrentAction();

@@ -4,7 +4,7 @@
 namespace torq::testing {
 namespace {
 
-using LineUpTest = TaskTest;
+using OffenceLineUpTest = TaskTest;
 
 struct FormationSpot {
     int slot;
@@ -12,7 +12,7 @@ struct FormationSpot {
     int action;
 };
 
-TEST_F(LineUpTest, OffenceFormationPlacesEverySlotWithItsStance) {
+TEST_F(OffenceLineUpTest, OffenceFormationPlacesEverySlotWithItsStance) {
     // Offsets scaled by 1.5 and rounded halves to even; the centre on the spot whatever his
     // offsets; the quarterback under centre, backs and ends standing, linemen set.
     OffensePlay.Assignments(3) = Assign(30, 30, 0, 1); // ignored for the centre
@@ -38,7 +38,7 @@ TEST_F(LineUpTest, OffenceFormationPlacesEverySlotWithItsStance) {
     }
 }
 
-TEST_F(LineUpTest, EveryLineUpClearsTheLastPlaysFlags) {
+TEST_F(OffenceLineUpTest, EveryLineUpClearsTheLastPlaysFlags) {
     // A tackled carrier who ran out of bounds on the last play starts this one clean, in
     // every line-up; a passer whose slot read 0 is slot 7 again.
     using LineUp = void (*)(clsTorqPlayer&, int32_t, int32_t);
@@ -60,7 +60,7 @@ TEST_F(LineUpTest, EveryLineUpClearsTheLastPlaysFlags) {
     }
 }
 
-TEST_F(LineUpTest, OffenceFormationResetsThePlay) {
+TEST_F(OffenceLineUpTest, OffenceFormationResetsThePlay) {
     clsTorqPlayer& qb = O(7);
     qb.Index = 7;
     qb.PHasBall = true;
@@ -91,7 +91,7 @@ TEST_F(LineUpTest, OffenceFormationResetsThePlay) {
     EXPECT_FALSE(m.PassSpotSet);
 }
 
-TEST_F(LineUpTest, DefenceFormationLinesUpOverTheReceiversAndStartsSlow) {
+TEST_F(OffenceLineUpTest, DefenceFormationLinesUpOverTheReceiversAndStartsSlow) {
     for (int s = 1; s <= 12; ++s) {
         O(s).Index = static_cast<int16_t>(s);
         aLineUpForOffense(O(s), SpotX, SpotY);
@@ -116,7 +116,7 @@ TEST_F(LineUpTest, DefenceFormationLinesUpOverTheReceiversAndStartsSlow) {
     EXPECT_EQ(D(8).PCurrentX(), 1252); // over the receiver in slot 11
 }
 
-TEST_F(LineUpTest, ArcadeDefenceHandsItsSlotSevenToTheUser) {
+TEST_F(OffenceLineUpTest, ArcadeDefenceHandsItsSlotSevenToTheUser) {
     Teams(DefenseTeam).PlayMode = 0;
     clsTorqPlayer& d = D(7);
     d.Index = 7;
@@ -134,7 +134,7 @@ struct HuddleFacing {
     int facing;
 };
 
-TEST_F(LineUpTest, HuddleWalkEndsStandingOnTheSpotFacingTheHuddle) {
+TEST_F(OffenceLineUpTest, HuddleWalkEndsStandingOnTheSpotFacingTheHuddle) {
     const HuddleFacing table[] = {
         {1, 1, 5},  {1, 3, 5},  {1, 6, 4}, {1, 7, 1}, {1, 8, 6},
         {1, 11, 3}, {1, 12, 7}, {2, 1, 1}, {2, 7, 5}, {2, 12, 1},
@@ -162,7 +162,7 @@ TEST_F(LineUpTest, HuddleWalkEndsStandingOnTheSpotFacingTheHuddle) {
     }
 }
 
-TEST_F(LineUpTest, HuddleBreakSendsTheCoverMenToTheirReceiversX) {
+TEST_F(OffenceLineUpTest, HuddleBreakSendsTheCoverMenToTheirReceiversX) {
     Place(O(6), 777, 1600);
     clsTorqPlayer& d = D(9); // covers offence slot 6
     const int ty = platform::CInt(DefenseY + DefensePlay.Assignments(9).StartY * 1.5);
@@ -182,7 +182,7 @@ TEST_F(LineUpTest, HuddleBreakSendsTheCoverMenToTheirReceiversX) {
     EXPECT_EQ(MemoryOf(o).TargetY, 1500);
 }
 
-TEST_F(LineUpTest, MotionManRunsToHisPointAndIsThenDone) {
+TEST_F(OffenceLineUpTest, MotionManRunsToHisPointAndIsThenDone) {
     LineUp();
     OffensePlay.Assignments(8).MotionX = -150; // motion point (712, 1500)
     clsTorqPlayer& p = O(8);
@@ -202,7 +202,7 @@ TEST_F(LineUpTest, MotionManRunsToHisPointAndIsThenDone) {
     EXPECT_EQ(p.PDirection(), 1);
 }
 
-TEST_F(LineUpTest, ComputerSnapComesOnlyOnEveryTenthFrame) {
+TEST_F(OffenceLineUpTest, ComputerSnapComesOnlyOnEveryTenthFrame) {
     LineUp();
     for (int s = 6; s <= 12; ++s)
         if (s != 7) O(s).DoneMotion = true;
@@ -216,7 +216,7 @@ TEST_F(LineUpTest, ComputerSnapComesOnlyOnEveryTenthFrame) {
     for (int frame = 1; frame <= 10; ++frame) EXPECT_FALSE(aQBMotion(O(7)));
 }
 
-TEST_F(LineUpTest, QuarterbackInMotionHoldsTheSnapUntilHeArrives) {
+TEST_F(OffenceLineUpTest, QuarterbackInMotionHoldsTheSnapUntilHeArrives) {
     LineUp();
     for (int s = 6; s <= 12; ++s) O(s).DoneMotion = true;
     O(7).DoneMotion = false;

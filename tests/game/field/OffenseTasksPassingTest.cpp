@@ -6,7 +6,7 @@
 namespace torq::testing {
 namespace {
 
-class PassingTest : public TaskTest {
+class OffencePassingTest : public TaskTest {
 protected:
     void SetUp() override {
         TaskTest::SetUp();
@@ -32,7 +32,7 @@ struct SpotCase {
     int xLow, xHigh, yLow, yHigh;
 };
 
-TEST_F(PassingTest, PassSpotByTheReceiversRoute) {
+TEST_F(OffencePassingTest, PassSpotByTheReceiversRoute) {
     // Receiver at (1000, 1300) lined up at Y 1500, speed 10; passer rating 3, strength 20:
     // spreads of s * P = 30 and P = 3.
     clsTorqPlayer& r = O(9);
@@ -65,7 +65,7 @@ TEST_F(PassingTest, PassSpotByTheReceiversRoute) {
     EXPECT_EQ(SpotFor(9), std::make_pair(1000, 1100));
 }
 
-TEST_F(PassingTest, SpotIsFixedOncePerPlayAndKeptForUnknownRoutes) {
+TEST_F(OffencePassingTest, SpotIsFixedOncePerPlayAndKeptForUnknownRoutes) {
     O(7).PPassing = 0;
     O(9).SetPlayer(1, 1000, 1300);
     const auto first = SpotFor(1);
@@ -76,7 +76,7 @@ TEST_F(PassingTest, SpotIsFixedOncePerPlayAndKeptForUnknownRoutes) {
     EXPECT_EQ(SpotFor(0), first); // a route without a spot keeps the last one
 }
 
-TEST_F(PassingTest, BallLeavesTheHandOnFrameElevenAndTheThrowEnds) {
+TEST_F(OffencePassingTest, BallLeavesTheHandOnFrameElevenAndTheThrowEnds) {
     clsTorqPlayer& qb = O(7);
     clsTorqPlayer& r = O(11); // route 9
     r.SetPlayer(1, 1252, 400);
@@ -112,7 +112,7 @@ TEST_F(PassingTest, BallLeavesTheHandOnFrameElevenAndTheThrowEnds) {
     EXPECT_EQ(qb.PDirection(), FacingToward(1252 - 862, 1530 - 230, 1));
 }
 
-TEST_F(PassingTest, CatchChanceFollowsTheCatchRating) {
+TEST_F(OffencePassingTest, CatchChanceFollowsTheCatchRating) {
     clsTorqPlayer& r = O(9);
     struct Row {
         int rating, lowest, highest;                                        // catches in 2000 tries
@@ -126,7 +126,7 @@ TEST_F(PassingTest, CatchChanceFollowsTheCatchRating) {
     }
 }
 
-TEST_F(PassingTest, PauseIsTrueOnEveryFourthCallForThree) {
+TEST_F(OffencePassingTest, PauseIsTrueOnEveryFourthCallForThree) {
     std::vector<int> trueCalls;
     for (int call = 1; call <= 12; ++call)
         if (aPause(O(1), 3)) trueCalls.push_back(call);
@@ -134,7 +134,7 @@ TEST_F(PassingTest, PauseIsTrueOnEveryFourthCallForThree) {
     EXPECT_TRUE(aPause(O(2), 0)); // another player's counter, and no pause at all
 }
 
-TEST_F(PassingTest, ScriptedDownSnapDropReadThrow) {
+TEST_F(OffencePassingTest, ScriptedDownSnapDropReadThrow) {
     PlayState = psReadyForSnap;
     O(7).PHasBall = false;
     O(3).PHasBall = true;

@@ -4,7 +4,7 @@
 namespace torq::testing {
 namespace {
 
-class QuarterBackTest : public TaskTest {
+class OffenceQuarterBackTest : public TaskTest {
 protected:
     void SetUp() override {
         TaskTest::SetUp();
@@ -36,7 +36,7 @@ struct DropCase {
     int readY; // the quarterback lines up at Y 1530 and backs up 20 a frame
 };
 
-TEST_F(QuarterBackTest, DropDepthsThenTheRead) {
+TEST_F(OffenceQuarterBackTest, DropDepthsThenTheRead) {
     // 3, 5 and 7 yards: reads once Y > 1530 + 57, 95, 133.
     const DropCase table[] = {{1, 1590}, {2, 1630}, {3, 1670}};
     for (const auto& row : table) {
@@ -50,7 +50,7 @@ TEST_F(QuarterBackTest, DropDepthsThenTheRead) {
     }
 }
 
-TEST_F(QuarterBackTest, DropBackEdgeAtFiveYards) {
+TEST_F(OffenceQuarterBackTest, DropBackEdgeAtFiveYards) {
     clsTorqPlayer& qb = O(7);
     qb.PSpeed = 1;
     qb.SetPlayer(1, 862, 1595);
@@ -62,7 +62,7 @@ TEST_F(QuarterBackTest, DropBackEdgeAtFiveYards) {
     EXPECT_EQ(qb.PCurrentY(), 1596);
 }
 
-TEST_F(QuarterBackTest, RollOutsReadOnceAHundredWide) {
+TEST_F(OffenceQuarterBackTest, RollOutsReadOnceAHundredWide) {
     clsTorqPlayer& qb = O(7);
     // Roll left: down-left steps, the read in the same frame as the step past LineUpX - 100.
     OffensePlay.Assignments(7).Route = 4;
@@ -84,7 +84,7 @@ TEST_F(QuarterBackTest, RollOutsReadOnceAHundredWide) {
     EXPECT_EQ(qb.PCurrentX(), 982);
 }
 
-TEST_F(QuarterBackTest, RunPlayQuarterbackStaysPut) {
+TEST_F(OffenceQuarterBackTest, RunPlayQuarterbackStaysPut) {
     OffensePlay.PlayType = 1;
     clsTorqPlayer& qb = O(7);
     aMinorTaskQuarterBack(qb);
@@ -93,7 +93,7 @@ TEST_F(QuarterBackTest, RunPlayQuarterbackStaysPut) {
     EXPECT_EQ(PlayState, psSnapped);
 }
 
-TEST_F(QuarterBackTest, NobodyOpenMeansTenReadsThenAScramble) {
+TEST_F(OffenceQuarterBackTest, NobodyOpenMeansTenReadsThenAScramble) {
     for (int r : {6, 8, 9, 10, 11, 12}) OffensePlay.Assignments(r).Task = 0; // nobody runs a route
     clsTorqPlayer& qb = O(7);
     OffensePlay.Assignments(7).Route = 1;
@@ -120,7 +120,7 @@ TEST_F(QuarterBackTest, NobodyOpenMeansTenReadsThenAScramble) {
     EXPECT_NE(qb.PCurrentX() * 10000 + qb.PCurrentY(), 862 * 10000 + y);
 }
 
-TEST_F(QuarterBackTest, ReadMarksCoveredReceiversAndListsTheOpenOnes) {
+TEST_F(OffenceQuarterBackTest, ReadMarksCoveredReceiversAndListsTheOpenOnes) {
     // Defenders 5..12 within 57 both ways (edges included) cover; 58 does not; slots 1..4
     // of the defence never cover; receivers without a route are never listed.
     Place(D(5), O(6).PCurrentX() + 57, O(6).PCurrentY() - 57); // covers 6
@@ -143,7 +143,7 @@ TEST_F(QuarterBackTest, ReadMarksCoveredReceiversAndListsTheOpenOnes) {
     EXPECT_TRUE(O(6).IsCoveredByDB);
 }
 
-TEST_F(QuarterBackTest, RandomPickHoldsTheBallOnceInOpenPlusOne) {
+TEST_F(OffenceQuarterBackTest, RandomPickHoldsTheBallOnceInOpenPlusOne) {
     // Three open receivers (8, 9, 11): 0 a quarter of the time, each of them a quarter.
     for (int r : {6, 10}) OffensePlay.Assignments(r).Task = 0;
     clsTorqPlayer& qb = O(7);
@@ -161,7 +161,7 @@ TEST_F(QuarterBackTest, RandomPickHoldsTheBallOnceInOpenPlusOne) {
     }
 }
 
-TEST_F(QuarterBackTest, AfterTenFailedPicksTheReadFindsNobody) {
+TEST_F(OffenceQuarterBackTest, AfterTenFailedPicksTheReadFindsNobody) {
     clsTorqPlayer& qb = O(7);
     OffenseMemory& m = MemoryOf(qb);
     m.FailedPicks = 10;
@@ -170,7 +170,7 @@ TEST_F(QuarterBackTest, AfterTenFailedPicksTheReadFindsNobody) {
     EXPECT_EQ(qb.PDirection(), 1); // he does not even look
 }
 
-TEST_F(QuarterBackTest, ReadWithATargetAsksForThePass) {
+TEST_F(OffenceQuarterBackTest, ReadWithATargetAsksForThePass) {
     for (int r : {6, 10}) OffensePlay.Assignments(r).Task = 0; // 8, 9 and 11 run routes
     clsTorqPlayer& qb = O(7);
     OffensePlay.Assignments(7).Route = 5;

@@ -4,7 +4,7 @@
 namespace torq::testing {
 namespace {
 
-class RoutesTest : public TaskTest {
+class OffenceRoutesTest : public TaskTest {
 protected:
     void SetUp() override {
         TaskTest::SetUp();
@@ -28,7 +28,7 @@ struct RouteCase {
     int endX, endY; // where he stops, speed 20, LOS 1500
 };
 
-TEST_F(RoutesTest, EachRouteFinishesAtItsEdgeFacingTheQuarterback) {
+TEST_F(OffenceRoutesTest, EachRouteFinishesAtItsEdgeFacingTheQuarterback) {
     const RouteCase table[] = {
         {1, 1000, 1500, 1400, 1100}, // up-right until X > 1399
         {2, 700, 1500, 300, 1100},   // up-left until X < 301
@@ -55,7 +55,7 @@ TEST_F(RoutesTest, EachRouteFinishesAtItsEdgeFacingTheQuarterback) {
     }
 }
 
-TEST_F(RoutesTest, DeepRouteRunsToTheEndLineAndOnlyTurns) {
+TEST_F(OffenceRoutesTest, DeepRouteRunsToTheEndLineAndOnlyTurns) {
     clsTorqPlayer& p = O(11); // route 9 from (1252, 1500)
     p.SetIsOutofBounds(true);
     EXPECT_GT(RunUntilStill(p, 100), 0);
@@ -65,7 +65,7 @@ TEST_F(RoutesTest, DeepRouteRunsToTheEndLineAndOnlyTurns) {
     EXPECT_EQ(p.PDirection(), 5);     // towards the quarterback, far below
 }
 
-TEST_F(RoutesTest, ReceiverWithTheBallRunsLaneOneAtEightyPercent) {
+TEST_F(OffenceRoutesTest, ReceiverWithTheBallRunsLaneOneAtEightyPercent) {
     clsTorqPlayer& p = O(10);
     p.PHasBall = true;
     ReturnLane = 3; // not used by a receiver: always lane 1
@@ -75,7 +75,7 @@ TEST_F(RoutesTest, ReceiverWithTheBallRunsLaneOneAtEightyPercent) {
     EXPECT_EQ(p.PCurrentY(), 1515 - 16);
 }
 
-TEST_F(RoutesTest, UnknownRouteDoesNothing) {
+TEST_F(OffenceRoutesTest, UnknownRouteDoesNothing) {
     OffensePlay.Assignments(9).Route = 12;
     clsTorqPlayer& p = O(9);
     aMinorTaskPassRoute(p);
@@ -88,7 +88,7 @@ struct DaylightCase {
     int facing;
 };
 
-TEST_F(RoutesTest, DaylightDirectionsByLaneAndSideline) {
+TEST_F(OffenceRoutesTest, DaylightDirectionsByLaneAndSideline) {
     const DaylightCase table[] = {
         {1, 0, 900, 2},  {1, 0, 1400, 1}, {2, 0, 900, 1}, {3, 0, 900, 8}, {3, 0, 300, 1}, {1, 1, 900, 4},
         {1, 1, 1400, 5}, {2, 1, 900, 5},  {3, 1, 900, 6}, {3, 1, 300, 5}, {4, 0, 900, 7}, // no such lane: the
@@ -108,10 +108,10 @@ TEST_F(RoutesTest, DaylightDirectionsByLaneAndSideline) {
     }
 }
 
-class RunRoutesTest : public RoutesTest {
+class OffenceRunRoutesTest : public OffenceRoutesTest {
 protected:
     void SetUp() override {
-        RoutesTest::SetUp();
+        OffenceRoutesTest::SetUp();
         OffensePlay.PlayType = 1;
         OffensePlay.Assignments(6).Task = 3;
         O(7).PHasBall = true;
@@ -120,7 +120,7 @@ protected:
     }
 };
 
-TEST_F(RunRoutesTest, QuarterbackWalksToTheRunnerAndHandsOff) {
+TEST_F(OffenceRunRoutesTest, QuarterbackWalksToTheRunnerAndHandsOff) {
     clsTorqPlayer& runner = O(6); // (802, 1560)
     clsTorqPlayer& qb = O(7);     // (862, 1530)
     aMinorTaskRunRoutes(runner);
@@ -144,7 +144,7 @@ TEST_F(RunRoutesTest, QuarterbackWalksToTheRunnerAndHandsOff) {
     EXPECT_EQ(window.cameraPlayers.back(), &runner);
 }
 
-TEST_F(RunRoutesTest, ArcadeRunnerTakesOverTheControls) {
+TEST_F(OffenceRunRoutesTest, ArcadeRunnerTakesOverTheControls) {
     Teams(OffenseTeam).PlayMode = 0;
     clsTorqPlayer& runner = O(6);
     O(7).SetPlayer(1, runner.PCurrentX() + 5, runner.PCurrentY());
@@ -160,7 +160,7 @@ struct RunPathCase {
     int facing;
 };
 
-TEST_F(RunRoutesTest, RunPathsTurnAtTheirMarks) {
+TEST_F(OffenceRunRoutesTest, RunPathsTurnAtTheirMarks) {
     ReturnLane = 2; // daylight straight up
     const RunPathCase table[] = {
         {1, 60, false, 4},  {1, 61, false, 1},  {1, 61, true, 1},    {2, -60, false, 6},  {2, -61, false, 1},
@@ -185,7 +185,7 @@ TEST_F(RunRoutesTest, RunPathsTurnAtTheirMarks) {
     }
 }
 
-TEST_F(RunRoutesTest, SweepsTurnUpfieldAtTheSideline) {
+TEST_F(OffenceRunRoutesTest, SweepsTurnUpfieldAtTheSideline) {
     OffensePlay.Assignments(6).Route = 7;
     clsTorqPlayer& p = O(6);
     p.PHasBall = true;
@@ -200,7 +200,7 @@ TEST_F(RunRoutesTest, SweepsTurnUpfieldAtTheSideline) {
     EXPECT_EQ(p.PDirection(), 1);
 }
 
-TEST_F(RunRoutesTest, StraightDiveKeepsHisFacingUntilDeep) {
+TEST_F(OffenceRunRoutesTest, StraightDiveKeepsHisFacingUntilDeep) {
     OffensePlay.Assignments(6).Route = 9;
     clsTorqPlayer& p = O(6);
     p.PHasBall = true;
@@ -211,7 +211,7 @@ TEST_F(RunRoutesTest, StraightDiveKeepsHisFacingUntilDeep) {
     EXPECT_EQ(p.CurrentAction(), 11);
 }
 
-TEST_F(RunRoutesTest, CarrierPastTheLineMakesItARunningPlay) {
+TEST_F(OffenceRunRoutesTest, CarrierPastTheLineMakesItARunningPlay) {
     OffensePlay.Assignments(6).Route = 9;
     clsTorqPlayer& p = O(6);
     p.PHasBall = true;
