@@ -154,7 +154,8 @@ public:
     int16_t PrevY() const { return PrevY_; }
     bool IsOutofBounds() const { return IsOutofBounds_; }
     void SetIsOutofBounds(bool v) { IsOutofBounds_ = v; }
-    const std::vector<std::shared_ptr<clsTorqPlayer>>& PlayerSet() const { return PlayerSet_; }
+    // The opposing players (owned by their team, which outlives the match's plays).
+    const std::vector<clsTorqPlayer*>& PlayerSet() const { return PlayerSet_; }
     // The label texts built at the last roster load ("" when none).
     const std::string& IDNumberText() const { return IDNumberText_; }
     const std::string& IDNameText() const { return IDNameText_; }
@@ -189,7 +190,7 @@ private:
     platform::Rect ZoneRect_;
     bool CoverByZone_ = false;
     bool PassSpotSet_ = false;
-    std::vector<std::shared_ptr<clsTorqPlayer>> PlayerSet_;
+    std::vector<clsTorqPlayer*> PlayerSet_; // not owned: two teams' players would own each other
     std::shared_ptr<blitworks::PDSprite> IDNumberSprite_, IDNameSprite_;
     std::string IDNumberText_, IDNameText_;
     bool IDNumberDirty_ = false, IDNameDirty_ = false;

@@ -158,7 +158,7 @@ void clsTorqPlayer::BounceBack(int32_t StrengthOfBlock, int32_t HitDirection) {
 void clsTorqPlayer::InitializePlayerSet(const std::vector<std::shared_ptr<clsTorqPlayer>>& PlayerSet) {
     PlayerSet_.clear();
     for (const auto& p : PlayerSet)
-        if (p && p->TeamNumber != TeamNumber) PlayerSet_.push_back(p);
+        if (p && p->TeamNumber != TeamNumber) PlayerSet_.push_back(p.get());
 }
 
 void clsTorqPlayer::RaiseScoredTouchDown() {
