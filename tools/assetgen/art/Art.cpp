@@ -44,9 +44,9 @@ bool WriteArt(const std::string& folder) {
         ok &= Report(WriteBmp8(folder + "/" + f.name, DrawField(f.surface)), f.name);
     for (const TeamColours& t : LeagueTeams()) {
         std::string n = std::to_string(t.number);
-        ok &= Report(WriteBmp8(folder + "/Teams/" + n + "A.ovo", UniformSheet(t, true)),
+        ok &= Report(WriteBmp8Rle(folder + "/Teams/" + n + "A.ovo", UniformSheet(t, true)),
                      "Teams/" + n + "A.ovo");
-        ok &= Report(WriteBmp8(folder + "/Teams/" + n + "B.ovo", UniformSheet(t, false)),
+        ok &= Report(WriteBmp8Rle(folder + "/Teams/" + n + "B.ovo", UniformSheet(t, false)),
                      "Teams/" + n + "B.ovo");
         ok &= Report(WriteBmp8(folder + "/Logos/" + n + "A.bmp", DrawTeamLogo(t)), "Logos/" + n + "A.bmp");
         ok &= Report(WriteBmp8(folder + "/Logos/" + n + "B.bmp", DrawTeamHelmet(t)), "Logos/" + n + "B.bmp");

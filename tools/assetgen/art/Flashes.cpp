@@ -42,13 +42,13 @@ IndexedImage DrawFlashSheet() {
         double size;
     };
     const Flash flashes[] = {
-        {0, "TOUCHDOWN!", {200, 20, 20}, 44},    {111, "FIELD GOAL!", {30, 120, 40}, 42},
+        {0, "TOUCHDOWN!", {200, 20, 20}, 38},    {111, "FIELD GOAL!", {30, 120, 40}, 42},
         {222, "ONE POINT!", {30, 90, 170}, 44},  {333, "TURNOVER", {120, 40, 140}, 44},
         {444, "SAFETY", {140, 100, 20}, 44},     {553, "OUT OF BOUNDS", {60, 60, 70}, 34},
         {667, "FIRST DOWN!", {230, 120, 0}, 42}, {778, "INCOMPLETE", {90, 90, 100}, 42},
     };
     for (const Flash& f : flashes) Banner(cr, f.row, f.text, f.band, Rgb{255, 220, 40}, f.size);
-    return c.Quantise(GamePalette::Get().KeyGreen());
+    return c.QuantiseDithered(GamePalette::Get().KeyGreen());
 }
 
 IndexedImage DrawShowScoreSheet() {
@@ -76,7 +76,8 @@ IndexedImage DrawShowScoreSheet() {
         DrawText(cr, row == 0 ? "HOME" : "VISITORS", 320, y + 72, 30, Rgb{200, 210, 255}, Align::Centre);
     }
     // The lower fringe that shows while the panel slides.
-    for (int k = 0; k < 8; ++k) FillRect(cr, 1 + k * 80, 479, 40, 100, Rgb{175, 16, 19});
+    VerticalGradient(cr, 1, 479, 638, 100, Rgb{175, 16, 19}, Rgb{40, 4, 6});
+    FillRect(cr, 1, 479, 638, 3, Rgb{255, 210, 40});
     // Prompt: 472 x 77 at (0, 603); the choosing team's logo covers its left 145 pixels.
     RoundedRect(cr, 1, 604, 470, 74, 10);
     SetColour(cr, Rgb{20, 24, 60});

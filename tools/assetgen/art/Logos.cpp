@@ -1,5 +1,6 @@
 #include "art/Logos.h"
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 
 namespace assetgen {
@@ -141,6 +142,12 @@ void Emblem(cairo_t* cr, const TeamColours& t, double cx, double cy, Rgb c) {
     }
 }
 
+// The secondary colour, or the trim when the secondary is too close to the primary to show.
+Rgb EmblemColour(const TeamColours& t) {
+    auto diff = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    return diff(t.secondary, t.primary) > 160 ? t.secondary : t.trim;
+}
+
 } // namespace
 
 IndexedImage DrawTeamLogo(const TeamColours& t) {
@@ -156,7 +163,7 @@ IndexedImage DrawTeamLogo(const TeamColours& t) {
     SetColour(cr, t.secondary);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    Emblem(cr, t, cx, cy - 8, t.secondary);
+    Emblem(cr, t, cx, cy - 8, EmblemColour(t));
     // The team's name on a ribbon across the bottom.
     std::string name = t.name;
     for (char& ch : name) ch = char(std::toupper(uint8_t(ch)));
@@ -203,7 +210,7 @@ IndexedImage DrawTeamHelmet(const TeamColours& t) {
     cairo_save(cr);
     cairo_translate(cr, 62, 56);
     cairo_scale(cr, 0.55, 0.55);
-    Emblem(cr, t, 0, 0, t.secondary.r + t.secondary.g + t.secondary.b > 60 ? t.secondary : t.trim);
+    Emblem(cr, t, 0, 0, EmblemColour(t));
     cairo_restore(cr);
     // Ear hole.
     cairo_arc(cr, 40, 66, 5, 0, 2 * M_PI);

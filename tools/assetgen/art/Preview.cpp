@@ -105,6 +105,56 @@ bool LogoSheet(const std::string& path) {
     return ok;
 }
 
+// Copies a w x h rectangle of an image to (x, y) of another, leaving out the key colour.
+void Stamp(IndexedImage& to, const IndexedImage& from, int sx, int sy, int w, int h, int x, int y,
+           uint8_t key) {
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            int tx = x + col, ty = y + row;
+            if (tx < 0 || ty < 0 || tx >= to.width || ty >= to.height) continue;
+            uint8_t v = from.At(sx + col, sy + row);
+            if (v != key) to.At(tx, ty) = v;
+        }
+}
+
+// What a moment of a match looks like: the field at the 35, two teams lined up, the ball, a
+// focus marker, the play clock and the scoreboard.
+bool MatchView(const std::string& path) {
+    const auto& teams = LeagueTeams();
+    IndexedImage field = DrawField(FieldSurface::Grass);
+    const int originX = 542, originY = 1020;
+    IndexedImage view(640, 480, 0);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) view.At(x, y) = field.At(originX + x, originY + y);
+    uint8_t key = GamePalette::Get().KeyGreen();
+    IndexedImage home = UniformSheet(teams[6 % teams.size()], true),
+                 away = UniformSheet(teams[2 % teams.size()], false);
+    IndexedImage misc = LibraryPictures()[0].draw(); // replaced below
+    for (const LibraryPicture& p : LibraryPictures())
+        if (p.name == "SPRITE_MISC") misc = p.draw();
+    Stamp(view, misc, 1, 108, 49, 48, 862 - originX - 24, 1270 - originY - 15 - 24, key);
+    // Offence in a stance facing up, defence standing facing down; the quarterback under centre.
+    int los = 1250;
+    for (int i = 0; i < 5; ++i) {
+        int x = 862 - 2 * 40 + i * 40;
+        Stamp(view, home, 1125, 1, 74, 89, x - originX - 38, los + 40 - originY - 89, key);
+        Stamp(view, away, 1, 91, 74, 89, x - originX - 38, los - 30 - originY - 89, key);
+    }
+    Stamp(view, home, 1, 2881, 74, 89, 862 - originX - 38, los + 80 - originY - 89, key);
+    for (int i = 0; i < 4; ++i) { // running backs and receivers, linebackers
+        Stamp(view, home, 1 + 75 * (i * 2), 90 * 1 + 2880, 74, 89, 600 + i * 180 - originX,
+              los + 170 - originY - 89, key);
+        Stamp(view, away, 1 + 75 * 4, 181, 74, 89, 640 + i * 150 - originX, los - 120 - originY - 89, key);
+    }
+    for (const LibraryPicture& p : LibraryPictures()) {
+        if (p.name == "SPRITE_PLAYCLOCK") Stamp(view, p.draw(), 1, 1, 129, 74, 15, 20, key);
+        if (p.name == "SPRITE_SCOREBOARD") Stamp(view, p.draw(), 1, 1, 559, 89, 50, 360, key);
+        if (p.name == "SPRITE_BALL")
+            Stamp(view, p.draw(), 1, 58, 13, 13, 862 - originX - 6, los - originY - 26, key);
+    }
+    return SaveScaled(view, 1.0, path);
+}
+
 } // namespace
 
 bool WritePreviews(const std::string& folder) {
@@ -128,6 +178,7 @@ bool WritePreviews(const std::string& folder) {
     ok &= UniformContactSheet(first, true, folder + "/Uniform" + std::to_string(first.number) + "A.png");
     ok &= UniformContactSheet(first, false, folder + "/Uniform" + std::to_string(first.number) + "B.png");
     ok &= LogoSheet(folder + "/Logos.png");
+    ok &= MatchView(folder + "/MatchView.png");
     return ok;
 }
 

@@ -2,6 +2,7 @@
 // results screen and the play selection panel.
 #include "art/Library.h"
 #include "art/Synth.h"
+#include "art/Texture.h"
 #include <cmath>
 #include <map>
 
@@ -11,43 +12,79 @@ namespace {
 
 const Rgb kGold{255, 210, 40}, kWhite{255, 255, 255}, kYellow{255, 255, 0};
 
-// A night stadium: sky, the glow of the lights, stands full of people and the field's edge.
+// A night stadium: sky, the light towers and their glow, three tiers of spectators under the
+// lights, and the field in perspective.
 void Stadium(cairo_t* cr, int w, int h, uint32_t seed) {
-    VerticalGradient(cr, 0, 0, w, h * 0.45, Rgb{6, 10, 34}, Rgb{30, 44, 96});
+    VerticalGradient(cr, 0, 0, w, h * 0.36, Rgb{4, 6, 22}, Rgb{22, 34, 78});
     Noise n(seed);
-    // Light towers.
-    for (double x : {w * 0.12, w * 0.88}) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(x, h * 0.12, 2, x, h * 0.12, w * 0.3);
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.85, 0.85);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.8, 0);
+    for (int k = 0; k < 60; ++k) { // a few stars
+        double x = (n.Next() * 0.5 + 0.5) * w, y = (n.Next() * 0.5 + 0.5) * h * 0.2;
+        FillRect(cr, x, y, 1.5, 1.5, Rgb{200, 210, 240});
+    }
+    // Stands: three tiers that rise to the roof, spectators as small heads and shirts.
+    double top = h * 0.22, bottom = h * 0.58;
+    VerticalGradient(cr, 0, top, w, bottom - top, Rgb{30, 28, 38}, Rgb{52, 46, 54});
+    const Rgb crowd[] = {{150, 36, 36},  {170, 170, 176}, {36, 60, 130}, {170, 140, 40}, {24, 24, 28},
+                         {150, 110, 84}, {90, 50, 30},    {46, 100, 50}, {110, 40, 110}};
+    for (double y = top + 4; y < bottom - 4; y += 6) {
+        double shade = 0.55 + 0.45 * (y - top) / (bottom - top);
+        for (double x = -2; x < w; x += 5) {
+            if (Hash01(int(x), int(y), seed) < 0.08) continue; // empty seat
+            Rgb c = crowd[int(Hash01(int(x), int(y), seed + 1) * 9) % 9];
+            double jitter = (Hash01(int(x), int(y), seed + 2) - 0.5) * 2;
+            FillRect(cr, x + jitter, y + 1, 4, 4, Shade(c, shade));
+            FillRect(cr, x + jitter + 1, y - 1, 2, 2, Shade(Rgb{190, 140, 110}, shade * 0.9));
+        }
+    }
+    for (double y : {top + (bottom - top) / 3, top + 2 * (bottom - top) / 3}) {
+        FillRect(cr, 0, y - 3, w, 5, Rgb{18, 18, 24});
+        FillRect(cr, 0, y + 2, w, 1, Rgb{120, 120, 130});
+    }
+    FillRect(cr, 0, top - 6, w, 8, Rgb{60, 64, 76}); // roof edge
+    // Light towers with a warm glow.
+    for (double x : {w * 0.1, w * 0.9}) {
+        cairo_pattern_t* glow = cairo_pattern_create_radial(x, h * 0.1, 4, x, h * 0.1, w * 0.22);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.97, 0.85, 0.7);
+        cairo_pattern_add_color_stop_rgba(glow, 0.4, 1, 0.95, 0.8, 0.18);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.8, 0);
         cairo_set_source(cr, glow);
         cairo_paint(cr);
         cairo_pattern_destroy(glow);
-        FillRect(cr, x - 24, h * 0.08, 48, 18, Rgb{240, 240, 220});
-        FillRect(cr, x - 2, h * 0.08 + 18, 4, h * 0.3, Rgb{60, 60, 70});
+        FillRect(cr, x - 2, h * 0.1, 4, h * 0.14, Rgb{50, 52, 60});
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c)
+                FillRect(cr, x - 22 + c * 9, h * 0.07 + r * 8, 7, 6, Rgb{255, 252, 230});
     }
-    // Stands: rows of spectators as small specks of colour.
-    double top = h * 0.32, bottom = h * 0.62;
-    VerticalGradient(cr, 0, top, w, bottom - top, Rgb{40, 36, 48}, Rgb{70, 60, 66});
-    const Rgb crowd[] = {{200, 40, 40}, {230, 230, 230}, {40, 80, 180}, {240, 200, 40},
-                         {30, 30, 30},  {220, 170, 130}, {120, 60, 30}, {60, 140, 60}};
-    for (double y = top + 3; y < bottom - 3; y += 5)
-        for (double x = 0; x < w; x += 4) {
-            int k = int((n.Next() * 0.5 + 0.5) * 8) % 8;
-            FillRect(cr, x + (n.Next() + 1), y + n.Next(), 3, 3, crowd[k]);
-        }
-    for (double y = top; y < bottom; y += 15) FillRect(cr, 0, y, w, 1, Rgb{24, 22, 30});
-    // Wall and field.
-    FillRect(cr, 0, bottom, w, 10, Rgb{20, 50, 120});
-    VerticalGradient(cr, 0, bottom + 10, w, h - bottom - 10, Rgb{40, 110, 40}, Rgb{20, 70, 24});
-    SetColour(cr, Rgb{235, 235, 235});
-    cairo_set_line_width(cr, 3);
-    for (int k = -6; k <= 6; ++k) {
-        double xTop = w / 2 + k * 70, xBottom = w / 2 + k * 150;
-        cairo_move_to(cr, xTop, bottom + 10);
-        cairo_line_to(cr, xBottom, h);
+    // Wall, then the field in perspective with its yard lines.
+    FillRect(cr, 0, bottom, w, 12, Rgb{20, 50, 120});
+    for (int k = 0; k < 8; ++k) {
+        double x = k * w / 8.0 + 10;
+        FillRect(cr, x, bottom + 3, w / 8.0 - 20, 6, Rgb{240, 200, 40});
+    }
+    double fieldTop = bottom + 12;
+    VerticalGradient(cr, 0, fieldTop, w, h - fieldTop, Rgb{34, 96, 36}, Rgb{20, 66, 24});
+    for (int k = 0; k < 7; ++k) { // mown stripes across
+        double y0 = fieldTop + (h - fieldTop) * std::pow(k / 7.0, 1.6),
+               y1 = fieldTop + (h - fieldTop) * std::pow((k + 0.5) / 7.0, 1.6);
+        cairo_rectangle(cr, 0, y0, w, y1 - y0);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.04);
+        cairo_fill(cr);
+    }
+    SetColour(cr, Rgb{220, 226, 220});
+    cairo_set_line_width(cr, 2);
+    for (int k = -7; k <= 7; ++k) {
+        cairo_move_to(cr, w / 2 + k * 60, fieldTop);
+        cairo_line_to(cr, w / 2 + k * 170, h);
     }
     cairo_stroke(cr);
+    // Darken the lower edge so captions and buttons read well.
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.7, 0, h);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0.05, 0.55);
+    cairo_set_source(cr, fade);
+    cairo_rectangle(cr, 0, h * 0.7, w, h * 0.3);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
 }
 
 // A translucent dark panel where the screen's controls and lists sit.
@@ -103,12 +140,22 @@ IndexedImage DrawScreen(const std::string& name) {
     Stadium(cr, 640, 480, seed);
     const ScreenText& t = Texts().at(name);
     if (name == "BACKGROUND_TITLESCREEN") {
-        Logo(cr, 320, 110, 96);
-        DrawText(cr, "CANADIAN FOOTBALL", 320, 200, 20, kWhite, Align::Centre);
+        Logo(cr, 320, 118, 100);
+        RoundedRect(cr, 190, 186, 260, 28, 6);
+        cairo_set_source_rgba(cr, 0.55, 0.04, 0.04, 0.92);
+        cairo_fill(cr);
+        DrawText(cr, "CANADIAN FOOTBALL", 320, 207, 19, kWhite, Align::Centre);
     } else if (name == "BACKGROUND_SPLASHSCREEN") {
-        Logo(cr, 320, 200, 120);
-        DrawText(cr, "'99", 320, 330, 40, kGold, Align::Centre);
-        DrawText(cr, "Click or press space", 320, 450, 16, kWhite, Align::Centre, false);
+        Logo(cr, 320, 190, 124);
+        DrawOutlinedText(cr, "'99", 320, 330, 44, kGold, Rgb{20, 30, 90}, 3);
+        // A plaque behind the version label the splash window puts at (512, 256).
+        RoundedRect(cr, 500, 250, 130, 26, 5);
+        cairo_set_source_rgba(cr, 0.95, 0.93, 0.85, 0.9);
+        cairo_fill(cr);
+        RoundedRect(cr, 170, 428, 300, 32, 8);
+        cairo_set_source_rgba(cr, 0, 0, 0.1, 0.7);
+        cairo_fill(cr);
+        DrawText(cr, "Click or press the space bar", 320, 450, 16, kWhite, Align::Centre, false);
     } else if (name == "BACKGROUND_ENDCREDITS") {
         ContentPanel(cr, 120, 60, 400, 360);
         Title(cr, "THANKS FOR PLAYING", 110, 30);
@@ -124,8 +171,16 @@ IndexedImage DrawScreen(const std::string& name) {
         Title(cr, "LOADING", 235, 40);
         DrawText(cr, "Please wait...", 320, 280, 20, kWhite, Align::Centre, false);
     } else {
-        Title(cr, t.title, 52, 36);
-        if (t.panel) ContentPanel(cr, 20, 70, 600, 395);
+        // A title band across the top and a panel for the screen's lists and buttons.
+        cairo_rectangle(cr, 0, 8, 640, 56);
+        cairo_set_source_rgba(cr, 0.02, 0.03, 0.10, 0.75);
+        cairo_fill(cr);
+        FillRect(cr, 0, 62, 640, 3, kGold);
+        // The brand on the left, the section on the right; the screens put their own titles below.
+        DrawOutlinedText(cr, "TORQ", 16, 48, 32, kYellow, Rgb{110, 10, 0}, 3, Align::Left);
+        DrawText(cr, "ZERIZODU", 112, 48, 15, kWhite, Align::Left);
+        DrawText(cr, t.title, 624, 46, 18, Rgb{220, 226, 240}, Align::Right);
+        if (t.panel) ContentPanel(cr, 20, 76, 600, 392);
     }
     return c.QuantiseDithered(GamePalette::Get().KeyGreen());
 }

@@ -97,14 +97,13 @@ IndexedImage DrawScoreboardSheet() {
     cairo_line_to(cr, 468, 58.5);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    DrawText(cr, "HOME", 382, 27, 9, Rgb{230, 230, 236}, Align::Centre);
+    DrawText(cr, "TEAMS", 382, 27, 9, Rgb{230, 230, 236}, Align::Centre);
     Window(cr, 479, 39, 23, 15, kBlack);
     Window(cr, 479, 65, 23, 15, kBlack);
     Label(cr, "SCORE", 490, 27);
     Window(cr, 524, 39, 11, 15, kBlack);
     Window(cr, 524, 65, 11, 15, kBlack);
     Label(cr, "T.O.", 529, 27);
-    DrawText(cr, "VISITORS", 382, 86.5, 7, Rgb{200, 200, 210}, Align::Centre);
     // Digits and arrows below the face.
     DigitRow(cr, 95, 12, 16, kAmber);
     DigitRow(cr, 111, 24, 30, Rgb{255, 60, 40});
