@@ -1,0 +1,100 @@
+// SDL's events through the real SDL back end, on SDL's dummy video driver (what the test run
+// sets): the events are pushed into SDL's queue as the system would put them there.
+#include "platform/Backend.h"
+#include "platform/Display.h"
+#include "platform/Events.h"
+#include "platform/Input.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+class Recorder : public EventSink {
+public:
+    std::vector<std::string> log;
+    void OnKeyDown(int code) override { log.push_back("down " + std::to_string(code)); }
+    void OnKeyUp(int code) override { log.push_back("up " + std::to_string(code)); }
+    void OnText(const std::string& text) override { log.push_back("text " + text); }
+    void OnMouseDown(MouseButton b, int x, int y) override {
+        log.push_back(std::string(b == MouseButton::Right ? "right " : "left ") + std::to_string(x) + "," +
+                      std::to_string(y));
+    }
+    void OnCloseRequest() override { log.push_back("close"); }
+};
+
+void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+class SdlEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+        Start(BackendOptions{BackendKind::Sdl});
+        OpenDisplay(false, 16);
+        SetActiveSink(&sink);
+    }
+    void TearDown() override {
+        SetActiveSink(nullptr);
+        Shutdown();
+    }
+    Recorder sink;
+};
+
+TEST_F(SdlEvents, KeysMouseAndCloseReachTheActiveWindow) {
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_UP);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_INSERT);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_UP);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_F24); // not in the table: nothing
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "n");
+    SDL_PushEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.clicks = 1;
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(sink.log.empty()); // nothing arrives outside DoEvents
+    DoEvents();
+    const std::vector<std::string> expected = {"down 200", "down 210",    "up 200",
+                                               "text n",   "right 10,20", "close"};
+    EXPECT_EQ(sink.log, expected);
+    EXPECT_FALSE(KeyDown(200));
+    EXPECT_TRUE(KeyDown(210));
+}
+
+TEST_F(SdlEvents, AltEnterTogglesFullScreenAndNeverReachesTheGame) {
+    ASSERT_FALSE(IsFullScreen());
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN); // a plain Enter afterwards is the game's
+    DoEvents();
+    EXPECT_TRUE(IsFullScreen());
+    EXPECT_EQ(sink.log, std::vector<std::string>{"down 28"});
+    EXPECT_TRUE(KeyDown(28));
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_RALT);
+    DoEvents();
+    EXPECT_FALSE(IsFullScreen());
+}
+
+} // namespace
