@@ -111,7 +111,7 @@ IndexedImage DrawTitleButton(const std::string& kind, int frames) {
             WhistleIcon(cr);
         cairo_restore(cr);
     }
-    return c.Quantise(GamePalette::Get().KeyGreen());
+    return c.QuantiseDithered(GamePalette::Get().KeyGreen());
 }
 
 } // namespace assetgen

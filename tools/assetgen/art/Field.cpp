@@ -208,14 +208,15 @@ void Grain(Canvas& c, FieldSurface s, const Look& look) {
         if (s == FieldSurface::Mud && field) {
             // Worn mud between the hashes and in front of the goals, puddles in the worst of it.
             double centre = std::exp(-std::pow((x - 862.0) / 330.0, 2));
-            double mud = Fractal(x, y, 110, 71) * 0.8 + centre * 0.6 - 0.3;
+            bool endZone = y < kGoalLineTop || y > kGoalLineBottom;
+            double mud = (Fractal(x, y, 110, 71) * 0.8 + centre * 0.6 - 0.3) * (endZone ? 0.45 : 1.0);
             if (mud > 0) {
                 double t = std::clamp(mud * 2.4, 0.0, 0.92);
                 double shade = Fractal(x, y, 18, 72) * 30;
                 r += (96 + shade - r) * t;
                 g += (70 + shade * 0.8 - g) * t;
                 b += (44 + shade * 0.5 - b) * t;
-                if (mud > 0.42 && Fractal(x, y, 50, 73) > 0.6) { // standing water
+                if (mud > 0.5 && Fractal(x, y, 50, 73) > 0.66) { // standing water
                     r = 70 + shade * 0.5;
                     g = 66 + shade * 0.5;
                     b = 60 + shade * 0.6;

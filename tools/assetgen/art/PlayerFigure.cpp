@@ -141,10 +141,10 @@ Skeleton Pose(PlayerPose pose, int frame) {
     case PlayerPose::Stance: {
         // Three-point stance: hips low, back flat, one hand down.
         double breathe = 0.6 * std::sin(2 * M_PI * t);
-        Crouch(s, 13 + breathe);
-        Leg(s, 0, -6, 0);
+        Crouch(s, 17 + breathe);
+        Leg(s, 0, -7, 0);
         Leg(s, 1, 5, 0);
-        Lean(s, 0.85);
+        Lean(s, 1.0);
         Arm(s, 0, {-9, 17, 0});
         Arm(s, 1, {12, 10, 22});
         break;

@@ -198,11 +198,6 @@ bool WriteInterfaceSounds(const std::string& folder) {
     Samples slide(3412);
     {
         Noise n(12);
-        for (size_t i = 0; i < slide.size(); ++i) {
-            double t = double(i) / slide.size();
-            Biquad band = Biquad::BandPass(kUiRate, 600 + 2200 * t, 1.5);
-            (void)band;
-        }
         Biquad sweep = Biquad::BandPass(kUiRate, 1200, 1.2);
         for (size_t i = 0; i < slide.size(); ++i) {
             double t = double(i) / slide.size();
