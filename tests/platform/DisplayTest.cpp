@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -62,7 +64,8 @@ TEST_F(HeadlessDisplay, PresentKeepsTheTopLeftViewAsTheLastFrame) {
 }
 
 TEST(ScriptedDesktop, DesktopLineSetsTheModeAtStart) {
-    const auto file = std::filesystem::temp_directory_path() / "torq-desktop-script.txt";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("torq-desktop-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "wait 10\ndesktop 640 480 16\n";
     BackendOptions options{BackendKind::Headless};
     options.ScriptFile = file.string();
