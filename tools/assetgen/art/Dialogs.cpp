@@ -94,7 +94,8 @@ IndexedImage DrawTimeoutDialog() {
     // Each team's count is written at (80, 70) and (395, 70), yellow on black.
     FillRect(cr, 74, 70, 100, 72, Rgb{0, 0, 0});
     FillRect(cr, 389, 70, 100, 72, Rgb{0, 0, 0});
-    DrawText(cr, "left", 285, 112, 16, kWhite, Align::Centre, false);
+    DrawText(cr, "TIME-OUTS", 281, 100, 16, kWhite, Align::Centre);
+    DrawText(cr, "LEFT", 281, 122, 16, kWhite, Align::Centre);
     Option(cr, 30, 168, "1", "Home calls it", 13);
     Option(cr, 345, 168, "2", "Visitors call it", 13);
     return Done(c);

@@ -98,6 +98,13 @@ IndexedImage DrawPenaltyFlash(const std::string& caption) {
     SetColour(cr, Rgb{20, 20, 20});
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // Referee's stripes down both ends.
+    cairo_save(cr);
+    RoundedRect(cr, 2, 2, 493, 158, 14);
+    cairo_clip(cr);
+    for (double x0 : {2.0, 463.0})
+        for (int k = 0; k < 4; ++k) FillRect(cr, x0 + k * 8, 2, 4, 158, Rgb{16, 16, 16});
+    cairo_restore(cr);
     DrawOutlinedText(cr, "PENALTY", 248, 50, 40, Rgb{255, 255, 255}, Rgb{10, 10, 10}, 3);
     FillRect(cr, 40, 60, 417, 44, Rgb{0, 0, 0});
     FillRect(cr, 50, 126, 397, 26, Rgb{0, 0, 0});

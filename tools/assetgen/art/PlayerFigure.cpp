@@ -21,7 +21,7 @@ P3 Lerp(P3 a, P3 b, double t) {
 
 struct Skeleton {
     P3 pelvis{0, 0, 36}, chest{0, 0, 58}, head{0, 0, 71};
-    P3 shoulder[2]{{-11, 0, 58}, {11, 0, 58}};
+    P3 shoulder[2]{{-12, 0, 58}, {12, 0, 58}};
     P3 elbow[2]{{-14, 0, 47}, {14, 0, 47}};
     P3 hand[2]{{-14, 2, 36}, {14, 2, 36}};
     P3 hip[2]{{-5, 0, 36}, {5, 0, 36}};
@@ -364,7 +364,7 @@ void Disc(cairo_t* cr, double x, double y, double rx, double ry, int slot, bool 
 
 void Helmet(cairo_t* cr, const View& v, const Skeleton& s) {
     double x = v.Sx(s.head), y = v.Sy(s.head);
-    Disc(cr, x, y, 7.5, 7.0, kSlotHelmet);
+    Disc(cr, x, y, 8.0, 7.5, kSlotHelmet);
     // Stripe over the crown from back to front.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     Slot(cr, kSlotStripe);
@@ -439,8 +439,8 @@ void DrawPlayerFigure(cairo_t* cr, double feetX, double feetY, PlayerPose pose, 
             {depthOf(Lerp(s.elbow[i], s.hand[i], 0.5)) + 0.51, 0, s.elbow[i], s.hand[i], 4.6, kSlotSkin});
         parts.push_back({depthOf(s.hand[i]) + 0.52, 1, s.hand[i], s.hand[i], 2.6, kSlotShoe});
     }
-    parts.push_back({depthOf(Lerp(s.pelvis, s.chest, 0.5)), 0, s.pelvis, s.chest, 15, kSlotJersey});
-    parts.push_back({depthOf(s.chest) + 0.05, 4, s.shoulder[0], s.shoulder[1], 10, kSlotJersey});
+    parts.push_back({depthOf(Lerp(s.pelvis, s.chest, 0.5)), 0, s.pelvis, s.chest, 16, kSlotJersey});
+    parts.push_back({depthOf(s.chest) + 0.05, 4, s.shoulder[0], s.shoulder[1], 12, kSlotJersey});
     parts.push_back({std::max(depthOf(s.chest) + 0.06, depthOf(Lerp(s.pelvis, s.chest, 0.5)) + 0.01), 6,
                      s.chest, s.chest, 0, kSlotNumber});
     parts.push_back({depthOf(s.head) + 0.3, 2, s.head, s.head, 0, kSlotHelmet});
