@@ -159,11 +159,16 @@ IndexedImage DrawScreen(const std::string& name) {
     } else if (name == "BACKGROUND_ENDCREDITS") {
         ContentPanel(cr, 120, 60, 400, 360);
         Title(cr, "THANKS FOR PLAYING", 110, 30);
-        const char* lines[] = {"Torq Zerizodu '99", "Design and programming",       "the Torq team",
-                               "Art and sound",     "made by the game's own tools", "Press any key"};
+        const char* lines[] = {"Torq Zerizodu '99",
+                               "Canadian football, twelve a side",
+                               "Design, code, art and sound",
+                               "The Torq team",
+                               "With thanks to every fan of the three-down game",
+                               "Press any key or click to leave"};
         double y = 170;
         for (const char* line : lines) {
-            DrawText(cr, line, 320, y, 18, kWhite, Align::Centre, y == 170);
+            DrawText(cr, line, 320, y, y == 170 ? 20 : 16, y == 370 ? kGold : kWhite, Align::Centre,
+                     y == 170);
             y += 40;
         }
     } else if (name == "BACKGROUND_LOADING") {
@@ -205,6 +210,18 @@ IndexedImage DrawSelectPlayScreen() {
         DrawText(cr, line, 380, y, 14, kWhite, Align::Centre, false);
         y += 26;
     }
+    // Under the tab (drawn at (7, 153)): the buttons that pick a play.
+    for (int k = 0; k < 4; ++k) {
+        double bx = 14 + (k % 2) * 52, by = 262 + (k / 2) * 52;
+        RoundedRect(cr, bx, by, 44, 44, 8);
+        SetColour(cr, Rgb{40, 50, 90});
+        cairo_fill_preserve(cr);
+        SetColour(cr, kGold);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        DrawText(cr, std::to_string(k + 1), bx + 22, by + 31, 24, kWhite, Align::Centre);
+    }
+    DrawText(cr, "PICK A PLAY", 62, 382, 12, kGold, Align::Centre);
     // Tab images (108 x 83) at (110, 525) for the formation page and (220, 525) for the plays.
     for (int page = 0; page < 2; ++page) {
         double x = 110 + page * 110, top = 525;
