@@ -7,10 +7,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Run-length headers that claim millions of pixels take the same paths as small ones but cost
     // the fuzzer hundreds of megabytes each; the limit itself is covered by the unit tests.
-    if (size >= 26) {
+    {
+        uint8_t header[32] = {}; // a short file's missing header bytes read as zero
+        if (size > 0) std::memcpy(header, data, size < sizeof header ? size : sizeof header);
         int32_t w, h;
-        std::memcpy(&w, data + 18, 4);
-        std::memcpy(&h, data + 22, 4);
+        std::memcpy(&w, header + 18, 4);
+        std::memcpy(&h, header + 22, 4);
         const int64_t pixels = int64_t(w) * (h < 0 ? -int64_t(h) : int64_t(h));
         if (w > 0 && pixels > (1 << 20) && pixels <= (64 << 20)) return 0;
     }
