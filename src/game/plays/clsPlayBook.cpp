@@ -132,6 +132,12 @@ void clsPlayBook::CreateNewPlayBook(const std::string& fileName) {
             db->Execute(std::string("Create Table [") + table +
                         "] ([FormationName] VARCHAR(100) NOT NULL, "
                         "CONSTRAINT [FormationName] PRIMARY KEY ([FormationName]))");
+        // The computer's choice looks rows up by category and situation, or by the any-time
+        // mark; a playbook files a play under many situations, so both are indexed.
+        db->Execute(
+            "Create Index [Situation] On [Main] ([PlayCategory], [Down], [Score], [Y2G], [FieldPosition], "
+            "[TimeInHalf])");
+        db->Execute("Create Index [AnyTime] On [Main] ([UseAnyTime], [PlayCategory])");
         PlayBookDB = db;
     } catch (const platform::DatabaseError&) {
         // Creating a playbook gives up silently; the previous one stays current.

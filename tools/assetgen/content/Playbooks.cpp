@@ -16,11 +16,11 @@ struct FiledRow {
 std::vector<FiledRow> RowsFor(const PlaySources& sources, const PlaySpec& play, int bonus) {
     std::vector<FiledRow> rows;
     for (const auto& use : play.Situations) {
-        const int weight = use.Weight + bonus;
         if (use.Name == "anytime") {
-            for (int w = 0; w < weight; ++w) rows.push_back(FiledRow{true});
+            for (int w = 0; w < use.Weight + bonus; ++w) rows.push_back(FiledRow{true});
             continue;
         }
+        const int weight = use.Weight;
         const SituationSpec& s = sources.Situations.at(use.Name);
         for (int down : s.Down)
             for (int y2g : s.Y2G)

@@ -2,7 +2,8 @@
 // Each team's playbook, built through the game's own playbook operations: every play of the
 // sources is added from its play file, then filed under its situations (one row for each
 // combination of bucket codes a situation covers, any-time plays as any-time rows). A team's
-// style leans its calls: a running team files its runs once more, a passing team its passes.
+// style leans its everyday calls: a running team files its any-time runs twice, a passing
+// team its any-time passes.
 #include "content/PlaySource.h"
 #include "content/TeamList.h"
 
