@@ -11,8 +11,14 @@
 int main(int argc, char** argv) {
     std::string out, preview;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
-        else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc) preview = argv[++i];
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            out = argv[++i];
+        else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc)
+            preview = argv[++i];
+        else if (!std::strcmp(argv[i], "--content") && i + 1 < argc)
+            return assetgen::WriteContent(argv[++i]) ? 0 : 1;
+        else if (!std::strcmp(argv[i], "--check") && i + 1 < argc)
+            return assetgen::CheckContent(argv[++i]) ? 0 : 1;
         else {
             std::fprintf(stderr, "usage: assetgen --out DIR | --preview DIR\n");
             return 2;
@@ -27,5 +33,6 @@ int main(int argc, char** argv) {
         if (!assetgen::WriteContent(out)) return 1;
     }
     if (!preview.empty() && !assetgen::WritePreviews(preview)) return 1;
+    if (!preview.empty() && !assetgen::WriteContentPreviews(preview)) return 1; // play diagrams
     return 0;
 }
