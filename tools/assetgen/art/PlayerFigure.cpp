@@ -362,6 +362,19 @@ void Disc(cairo_t* cr, double x, double y, double rx, double ry, int slot, bool 
     cairo_fill(cr);
 }
 
+// The side away from the light (which comes from the upper left) of a jersey or pants part.
+void Shading(cairo_t* cr, const View& v, const Part& p) {
+    int shade = p.slot == kSlotJersey ? kSlotJerseyShade : p.slot == kSlotPants ? kSlotPantsShade : 0;
+    if (!shade || p.width < 7) return;
+    double ox = p.width * 0.3, oy = p.width * 0.12;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, v.Sx(p.a) + ox, v.Sy(p.a) + oy);
+    cairo_line_to(cr, v.Sx(p.b) + ox, v.Sy(p.b) + oy);
+    Slot(cr, shade);
+    cairo_set_line_width(cr, p.width * 0.38);
+    cairo_stroke(cr);
+}
+
 void Helmet(cairo_t* cr, const View& v, const Skeleton& s) {
     double x = v.Sx(s.head), y = v.Sy(s.head);
     Disc(cr, x, y, 8.0, 7.5, kSlotHelmet);
@@ -391,7 +404,7 @@ void Helmet(cairo_t* cr, const View& v, const Skeleton& s) {
 void Number(cairo_t* cr, const View& v, const Skeleton& s, int number) {
     // Shown on the back when the player faces away, on the chest when he faces the stands.
     if (std::fabs(v.fy) < 0.6) return;
-    P3 at = Lerp(s.chest, s.pelvis, 0.4);
+    P3 at = Lerp(s.chest, s.pelvis, 0.55);
     double x = v.Sx(at), y = v.Sy(at);
     std::string text = std::to_string(number);
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -451,6 +464,7 @@ void DrawPlayerFigure(cairo_t* cr, double feetX, double feetY, PlayerPose pose, 
         switch (p.kind) {
         case 0:
             Capsule(cr, v, p.a, p.b, p.width, p.slot);
+            Shading(cr, v, p);
             break;
         case 1:
             Disc(cr, v.Sx(p.a), v.Sy(p.a), p.width, p.width * 0.8, p.slot);

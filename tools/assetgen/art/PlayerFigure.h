@@ -25,6 +25,7 @@ enum UniformSlot : int {
     kSlotNumber,
     kSlotBall,
     kSlotLace,
+    kSlotPantsShade,
     kSlotCount
 };
 

@@ -156,9 +156,10 @@ IndexedImage UniformSheet(const TeamColours& team, bool home) {
     slotColour[kSlotOutline] = Rgb{16, 16, 20};
     slotColour[kSlotShadow] = Rgb{36, 40, 36};
     slotColour[kSlotJersey] = jersey;
-    slotColour[kSlotJerseyShade] = Shade(jersey, 0.7);
+    slotColour[kSlotJerseyShade] = Shade(jersey, home ? 0.72 : 0.82);
     slotColour[kSlotTrim] = trim;
     slotColour[kSlotPants] = pants;
+    slotColour[kSlotPantsShade] = Shade(pants, 0.72);
     slotColour[kSlotSocks] = home ? team.primary : team.primary;
     slotColour[kSlotSkin] = skins[team.number % 3];
     slotColour[kSlotShoe] = Rgb{24, 24, 28};
