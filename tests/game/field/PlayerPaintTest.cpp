@@ -65,6 +65,28 @@ TEST_F(PlayerPaint, TheNumberLabelHangsUnderThePlayer) {
     EXPECT_GT(yellow, 0);
 }
 
+TEST_F(PlayerPaint, TheBallIsPaintedAboveItsShadow) {
+    // A ball sheet whose thrown strip facing up (row 58) is blue and whose shadow strip
+    // (row 130) is grey.
+    auto balls = platform::Surface::Create(200, 160, 16);
+    balls->Fill(balls->MatchColour(0x00008400));
+    balls->FillRect(platform::Rect{1, 59, 112, 72}, balls->MatchColour(0x00FF0000));
+    balls->FillRect(platform::Rect{1, 131, 112, 144}, balls->MatchColour(0x00808080));
+    clsBall& b = Ball();
+    ASSERT_TRUE(b.Create(balls, view.back));
+    b.CurrentX = 500;
+    b.CurrentY = 1100;
+    b.Speed = 50;
+    b.SendBallTo(500, 900, 2);
+    ASSERT_EQ(b.Direction, 1);
+    b.PaintBallShadow();
+    b.PaintBall();
+    auto shown = [&](uint32_t colour) { return view.back->ColourOf(view.back->MatchColour(colour)); };
+    EXPECT_EQ(Colour(b.CurrentX - 400, b.CurrentY - 800), shown(0x00808080));
+    EXPECT_EQ(Colour(b.BallImageX - 400, b.BallImageY - 800), shown(0x00FF0000));
+    EXPECT_LT(b.BallImageY, b.CurrentY);
+}
+
 TEST_F(PlayerPaint, PaintingDrawsNoRandomNumbers) {
     clsTorqPlayer& p = P(1, 4);
     p.SetCurrentAction(3);
