@@ -8,8 +8,9 @@
 // window's phases. Each moves its player only through the player's movement operations.
 //
 // What a routine remembers about a player between frames (huddle target, read counters, the
-// pass spot, the snap counter, the line-up spot...) lives in OffenseMemory, one per team
-// (1, 2) and line-up slot (1..12; a slot of 0 counts as 7, the passer after his throw).
+// pass spot, the snap counter...) lives in OffenseMemory, one per team (1, 2) and line-up slot
+// (1..12; a slot of 0 counts as 7, the passer after his throw). The flags the player record
+// itself carries (line-up spot, Scrambling, PassSpotSet) stay there.
 #include "game/field/clsTorqPlayer.h"
 #include "platform/Surface.h"
 #include <cstdint>
@@ -18,18 +19,14 @@
 namespace torq {
 
 struct OffenseMemory {
-    // Where the player lined up for this play: route depths and rush windows count from it.
-    int16_t LineUpX = 0, LineUpY = 0;
     // The spot aLineUpForhuddle / aBreakHuddle walk to.
     int32_t TargetX = 0, TargetY = 0;
     // Quarterback: reads without a target this play; after ten he scrambles.
     int16_t ReadCounter = 0;
-    bool Scrambling = false;
     // aCheckReceivers: failed picks this play, and the open receivers of the last read.
     int16_t FailedPicks = 0;
     std::vector<int16_t> OpenReceivers;
-    // aPassBall: where this pass goes, fixed once per play.
-    bool PassSpotSet = false;
+    // aPassBall: where this pass goes, fixed once per play (while the player's PassSpotSet).
     int32_t PassSpotX = 0, PassSpotY = 0;
     // Blockers: the box scanned this frame and the slot the scan stopped at (0 none).
     platform::Rect ScanBox;
@@ -43,16 +40,16 @@ struct OffenseMemory {
 // The memory of a player by his team and slot. Players outside teams 1..2 or slots 0..12
 // share one scratch memory.
 OffenseMemory& MemoryOf(const clsTorqPlayer& player);
-// Clears the per-play values (read and pick counters, open list, scramble, pass spot, scan).
+// Clears the per-play values (read and pick counters, open list, scan).
 // The line-ups call it; the snap and pause counters carry over, as the routines count them.
 void ResetOffenseMemory(const clsTorqPlayer& player);
 // Forgets everything of every player (a new match; tests).
 void ResetAllOffenseMemory();
 
-// The line-up spot of this play, as the line-ups set it.
+// The line-up spot of this play, as the line-ups set it (the player's LineUpX, LineUpY).
 int16_t LineUpXOf(const clsTorqPlayer& player);
 int16_t LineUpYOf(const clsTorqPlayer& player);
-void SetLineUpSpot(const clsTorqPlayer& player, int16_t x, int16_t y);
+void SetLineUpSpot(clsTorqPlayer& player, int16_t x, int16_t y);
 
 // The line-up slot a routine reads: Index, with 0 taken as 7.
 int16_t SlotOf(const clsTorqPlayer& player);

@@ -130,6 +130,8 @@ void aLineUpForOffense(clsTorqPlayer& self, int32_t CenterAtX, int32_t CenterAtY
     self.HasScoredTD = false;
     self.PHasBall = false;
     self.IsCoveredByDB = false;
+    self.SetPassSpotSet(false);
+    self.SetScrambling(false);
     ClearDeadBallFlags(self);
     ResetOffenseMemory(self);
     self.PFrameNumber = 1;
@@ -163,6 +165,7 @@ void aLineUpForDefense(clsTorqPlayer& self, int32_t CenterAtX, int32_t CenterAtY
     self.PHasBall = false;
     self.PUserControlled = false;
     self.IsCoveredByDB = false;
+    self.SetScrambling(false);
     ClearDeadBallFlags(self);
     ResetOffenseMemory(self);
 #ifdef TORQ_HAVE_DEFENSE_TASKS

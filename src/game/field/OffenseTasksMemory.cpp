@@ -25,10 +25,8 @@ OffenseMemory& MemoryOf(const clsTorqPlayer& player) {
 void ResetOffenseMemory(const clsTorqPlayer& player) {
     OffenseMemory& m = MemoryOf(player);
     m.ReadCounter = 0;
-    m.Scrambling = false;
     m.FailedPicks = 0;
     m.OpenReceivers.clear();
-    m.PassSpotSet = false;
     m.ScanBox = platform::Rect{};
     m.ScanSlot = 0;
 }
@@ -40,16 +38,14 @@ void ResetAllOffenseMemory() {
 }
 
 int16_t LineUpXOf(const clsTorqPlayer& player) {
-    return MemoryOf(player).LineUpX;
+    return player.LineUpX();
 }
 int16_t LineUpYOf(const clsTorqPlayer& player) {
-    return MemoryOf(player).LineUpY;
+    return player.LineUpY();
 }
 
-void SetLineUpSpot(const clsTorqPlayer& player, int16_t x, int16_t y) {
-    OffenseMemory& m = MemoryOf(player);
-    m.LineUpX = x;
-    m.LineUpY = y;
+void SetLineUpSpot(clsTorqPlayer& player, int16_t x, int16_t y) {
+    player.SetLineUp(x, y);
 }
 
 void RunIn(clsTorqPlayer& self, int32_t d) {

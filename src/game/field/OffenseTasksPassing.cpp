@@ -91,8 +91,8 @@ void ReleaseBall(clsTorqPlayer& self, OffenseMemory& m) {
 
 void aPassBall(clsTorqPlayer& self, int16_t TargetPlayer) {
     OffenseMemory& m = MemoryOf(self);
-    if (!m.PassSpotSet) {
-        m.PassSpotSet = true;
+    if (!self.PassSpotSet()) {
+        self.SetPassSpotSet(true);
         if (TargetPlayer >= 1 && TargetPlayer <= 12) {
             const clsTorqPlayer& target = Teams(self.TeamNumber).Player(TargetPlayer);
             int32_t x = 0, y = 0;

@@ -32,8 +32,8 @@ void StartScramble(clsTorqPlayer& self) {
 
 void ComputerPassPlay(clsTorqPlayer& self) {
     OffenseMemory& m = MemoryOf(self);
-    if (m.ReadCounter > 9) m.Scrambling = true;
-    if (m.Scrambling) {
+    if (m.ReadCounter > 9) self.SetScrambling(true);
+    if (self.Scrambling()) {
         StartScramble(self);
         return;
     }
@@ -42,16 +42,16 @@ void ComputerPassPlay(clsTorqPlayer& self) {
     case 1:
     case 2:
     case 3:
-        if (aQBDropBack(self, m.LineUpY, route * 2 + 1)) Read(self);
+        if (aQBDropBack(self, self.LineUpY(), route * 2 + 1)) Read(self);
         break;
     case 4: // roll left: always a step, then a read once wide enough
         self.SetCurrentAction(11);
         self.SetPDirection(6);
         self.MovePlayer(6, self.PSpeed);
-        if (self.PCurrentX() < m.LineUpX - 100) Read(self);
+        if (self.PCurrentX() < self.LineUpX() - 100) Read(self);
         break;
     case 5: // roll right: a read once wide enough, else a step
-        if (self.PCurrentX() > m.LineUpX + 100) {
+        if (self.PCurrentX() > self.LineUpX() + 100) {
             Read(self);
         } else {
             self.SetCurrentAction(11);

@@ -74,8 +74,8 @@ TEST_F(OffenceLineUpTest, OffenceFormationResetsThePlay) {
     OffenseMemory& m = MemoryOf(qb);
     m.ReadCounter = 7;
     m.FailedPicks = 5;
-    m.Scrambling = true;
-    m.PassSpotSet = true;
+    qb.SetScrambling(true);
+    qb.SetPassSpotSet(true);
     aLineUpForOffense(qb, SpotX, SpotY);
     EXPECT_FALSE(qb.PHasBall);
     EXPECT_FALSE(qb.DoneMotion);
@@ -87,8 +87,8 @@ TEST_F(OffenceLineUpTest, OffenceFormationResetsThePlay) {
     EXPECT_EQ(TargetReceiver, 0);
     EXPECT_EQ(m.ReadCounter, 0);
     EXPECT_EQ(m.FailedPicks, 0);
-    EXPECT_FALSE(m.Scrambling);
-    EXPECT_FALSE(m.PassSpotSet);
+    EXPECT_FALSE(qb.Scrambling());
+    EXPECT_FALSE(qb.PassSpotSet());
 }
 
 TEST_F(OffenceLineUpTest, DefenceFormationLinesUpOverTheReceiversAndStartsSlow) {

@@ -20,7 +20,7 @@ protected:
     std::pair<int32_t, int32_t> SpotFor(int route) {
         OffensePlay.Assignments(9).Route = static_cast<int16_t>(route);
         OffenseMemory& m = MemoryOf(O(7));
-        m.PassSpotSet = false;
+        O(7).SetPassSpotSet(false);
         O(7).SetCurrentAction(3); // no release: only the spot
         aPassBall(O(7), 9);
         return {m.PassSpotX, m.PassSpotY};

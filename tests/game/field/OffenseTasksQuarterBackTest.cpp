@@ -106,7 +106,7 @@ TEST_F(OffenceQuarterBackTest, NobodyOpenMeansTenReadsThenAScramble) {
     }
     // Three frames of drop, the read on the fourth and nine more, then the scramble frame.
     EXPECT_EQ(frames, 3 + 10 + 1);
-    EXPECT_TRUE(m.Scrambling);
+    EXPECT_TRUE(qb.Scrambling());
     EXPECT_EQ(m.ReadCounter, 0);
     EXPECT_EQ(PlayState, psCarrierRunning);
     const int16_t route = OffensePlay.Assignments(7).Route;

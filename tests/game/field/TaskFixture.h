@@ -121,9 +121,6 @@ protected:
         }
     }
     void TearDown() override {
-        // Each player holds his opponents and they him: let go so the teams can be freed.
-        for (int t = 1; t <= 2; ++t)
-            for (int s = 1; s <= 12; ++s) P(t, s).InitializePlayerSet({});
         BallCarrier = nullptr;
         RegisterMatchWindow(nullptr);
         RegisterFieldViews(nullptr, nullptr);
