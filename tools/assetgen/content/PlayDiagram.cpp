@@ -254,7 +254,8 @@ void DrawFormationPicture(cairo_t* cr, double w, double h, const PlaySpec& play,
                           const torq::PlayRecord& referenceOffence) {
     const bool offence = play.Which == Side::Offence;
     const double unit = w / kFormationWidth;
-    const Frame f{w / 2, h * (offence ? 0.34 : 0.76), w / 900.0};
+    // A defence stands deep: its picture takes in more of the field beyond the line.
+    const Frame f = offence ? Frame{w / 2, h * 0.34, w / 900.0} : Frame{w / 2, h * 0.8, h / 460.0};
     FieldBackground(cr, 0, 0, w, h, f);
     const LineUp o = OffenceLineUp(record, play.Fixed);
     const LineUp ref = OffenceLineUp(referenceOffence, false);
