@@ -2,6 +2,7 @@
 // the interface sounds with their exact sample counts.
 #include "assetgen/art/ArtFiles.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -80,6 +81,17 @@ TEST(GamePalette, Has256EntriesWithBothKeyColours) {
     EXPECT_NE(std::find(pal.begin(), pal.end(), arttest::kKeyGreen), pal.end());
     EXPECT_NE(std::find(pal.begin(), pal.end(), arttest::kMagenta), pal.end());
     EXPECT_EQ(std::count(pal.begin(), pal.end(), arttest::kKeyGreen), 1);
+    // No drawn colour sits next to a key colour, where it would look keyed but stay opaque.
+    auto distance = [](uint32_t a, uint32_t b) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) d += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+        return d;
+    };
+    for (uint32_t c : pal) {
+        if (c == arttest::kKeyGreen || c == arttest::kMagenta) continue;
+        EXPECT_GT(distance(c, arttest::kKeyGreen), 40) << std::hex << c;
+        EXPECT_GT(distance(c, arttest::kMagenta), 40) << std::hex << c;
+    }
 }
 
 TEST(LibraryPictures, EveryNameAtItsSizeAndDepthInTheOnePalette) {
