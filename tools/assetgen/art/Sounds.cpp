@@ -130,7 +130,7 @@ Samples Call(const std::string& words, int pitch, int speed, uint32_t seed, floa
     if (s.empty()) s = Tone(kRate, 0.35, 180, 140, 4, true); // no speech engine: a horn-like call
     for (float& v : s) v = std::tanh(v * 2.2f) * 0.8f;
     if (crowd > 0) {
-        Samples bed = Crowd(double(s.size()) / kRate + 1.2, seed, 1.6);
+        Samples bed = Crowd(double(s.size()) / kRate + 1.8, seed, 1.6);
         FadeEnds(bed, kRate / 10, kRate / 2);
         MixInto(s, bed, 0, crowd);
     }
@@ -214,7 +214,7 @@ bool WriteInterfaceSounds(const std::string& folder) {
     // 13: refusal, a low two-note buzz.
     Samples buzz = Tone(kUiRate, 0.11, 170, 165, 4, true);
     MixInto(buzz, Tone(kUiRate, 0.12, 130, 125, 4, true), size_t(0.13 * kUiRate));
-    Normalise(buzz, 0.7f);
+    Normalise(buzz, 0.45f);
     ok &= Interface(folder, 13, 2762, buzz);
     return ok;
 }
@@ -226,11 +226,17 @@ bool WriteMatchSounds(const std::string& folder) {
     };
     const Made sounds[] = {
         {"Crowd.WAV", [] { return Crowd(6.0, 2024, 1.0); }},
-        {"Ref1.wav", [] { return Whistle(0.7, 5); }},
+        {"Ref1.wav",
+         [] {
+             Samples s = Whistle(0.7, 5);
+             Normalise(s, 0.8f);
+             return s;
+         }},
         {"Ref2.wav",
          [] {
              Samples s = Whistle(0.28, 6);
              MixInto(s, Whistle(0.5, 7), size_t(0.38 * kRate));
+             Normalise(s, 0.8f);
              return s;
          }},
         {"Hut.wav", [] { return Call("Hut! Hut!", 35, 190, 1, 0); }},
