@@ -71,4 +71,16 @@ void SetUpMatchPlayers() {
     Teams(2).InitializeAllPlayers(Teams(1));
 }
 
+void FillLineUpsFromDepthCharts(int16_t playType) {
+    static const char* const charts[4][2] = {{"Offense", "Defense"},
+                                             {"Punts", "Punt Returns"},
+                                             {"Kickoffs", "Kickoff Returns"},
+                                             {"Field Goals", "Field Goal Returns"}};
+    if (playType < 0 || playType > 3) return;
+    for (int16_t slot = 1; slot <= 12; ++slot) {
+        Teams(OffenseTeam).Player(slot).FillPlayerFromRoster(charts[playType][0]);
+        Teams(DefenseTeam).Player(slot).FillPlayerFromRoster(charts[playType][1]);
+    }
+}
+
 } // namespace torq

@@ -86,6 +86,12 @@ private:
 // opposing players.
 void SetUpMatchPlayers();
 
+// Loads both line-ups for a play from the depth charts: for each slot 1..12 the attacking
+// team's player, then the defending team's. Play types: 0 scrimmage ("Offense"/"Defense"),
+// 1 punt ("Punts"/"Punt Returns"), 2 kick-off ("Kickoffs"/"Kickoff Returns"), 3 field goal
+// or convert ("Field Goals"/"Field Goal Returns"); any other type loads nothing.
+void FillLineUpsFromDepthCharts(int16_t playType);
+
 // Writes a league game's result at the end of a match: the schedule row of the week and home
 // team, then both teams' season rows, as one transaction (all or nothing).
 void WriteLeagueMatchResult(platform::Database& league, int16_t week);

@@ -149,5 +149,26 @@ TEST_F(RosterLoad, LabelsFollowTheKindOfLabel) {
     EXPECT_EQ(qb.IDNameText(), "# 12-Lalonde");
 }
 
+TEST_F(RosterLoad, BothLineUpsFollowThePlayType) {
+    RosterFile visitors("roster-visitors");
+    visitors.Add({"Tremblay", "Luc", 44, "6", 230, false, 80, 88, 60, 60, 70, 40, 60, 0, 0, 0});
+    visitors.Add({"Kowalski", "Ben", 3, "5.9", 180, false, 40, 60, 60, 60, 20, 40, 20, 0, 0, 180});
+    visitors.Chart("Punt Returns", {44, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    visitors.Chart("Punts", {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0});
+    roster.Chart("Punts", {0, 0, 77, 0, 0, 0, 12, 0, 0, 0, 0, 0});
+    roster.Chart("Punt Returns", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 77, 0});
+    Teams(2).SetRosterDatabase(visitors.Open());
+    OffenseTeam = 2;
+    DefenseTeam = 1;
+    FillLineUpsFromDepthCharts(1);
+    EXPECT_EQ(P(2, 7).PLastName, "Kowalski");
+    EXPECT_EQ(P(2, 7).PKick, 45);
+    EXPECT_EQ(P(1, 11).PLastName, "Okafor");
+    EXPECT_EQ(P(1, 7).PLastName, "NPC") << "slot 7 of the punt returners is nobody";
+    EXPECT_EQ(P(2, 1).PLastName, "NPC");
+    FillLineUpsFromDepthCharts(9); // not a play type: nothing changes
+    EXPECT_EQ(P(2, 7).PLastName, "Kowalski");
+}
+
 } // namespace
 } // namespace torq::testing
