@@ -5,6 +5,7 @@
 #include "game/plays/modPlay.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
+#include "platform/Picture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +173,17 @@ TEST(ContentPlays, FixedFilesHaveTheirCategoriesAndTheCentreOnTheBall) {
         EXPECT_EQ(r.PlayCategory, category) << file;
         EXPECT_TRUE(fs::exists(kProgram + "/Plays/" + r.FormationName)) << file;
     }
+    // The diagram in front of the record is a bitmap any reader shows, at the size of a
+    // play-selection thumbnail; the formation picture beside it is a plain bitmap.
+    std::string why;
+    auto diagram = platform::LoadBmp(kProgram + "/Plays/Pro Dive.ply", &why);
+    ASSERT_TRUE(diagram) << why;
+    EXPECT_EQ(diagram->Width, 240);
+    EXPECT_EQ(diagram->Height, 126);
+    auto formation = platform::LoadBmp(kProgram + "/Plays/Pro Set.bmp", &why);
+    ASSERT_TRUE(formation) << why;
+    EXPECT_EQ(formation->Width, 448);
+
     torq::PlayRecord huddle;
     torq::ReadPlayFile(kProgram + "/Plays/OHuddle.ply", &huddle);
     EXPECT_EQ(huddle.Assignments(3).StartX, 0);
