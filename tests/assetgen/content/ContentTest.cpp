@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
