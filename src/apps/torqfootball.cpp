@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 
 #include "game/flow/modTorqFootball.h"
+#include "game/frontend/FrontEnd.h"
 #include "game/presentation/clsLogFile.h"
 
 #include "platform/Backend.h"
@@ -58,6 +59,7 @@ int Run(const platform::BackendOptions& options) {
     try {
         platform::Start(options);
         if (options.HasSeed) torq::SeedRandomNumbers(options.Seed);
+        torq::InstallFrontEnd();
         torq::StartProgram();
         platform::RunMessageLoop([] { return true; });
         return 0;
