@@ -5,6 +5,10 @@
 //                 [--frames DIR --every K]
 //   torqsim season [--seed N] [--week]
 #include "CommandLine.h"
+#include "game/flow/MatchRunner.h"
+#include "platform/Backend.h"
+
+#include <ctime>
 
 #include <cstdint>
 #include <cstdio>
@@ -105,8 +109,30 @@ int NotBuilt() {
     return ExitNotBuilt;
 }
 
-int RunMatch(const MatchOptions&) {
-    return NotBuilt();
+int RunMatch(const MatchOptions& m) {
+    platform::BackendOptions backend;
+    backend.Kind = platform::BackendKind::Headless;
+    if (m.Seed) {
+        backend.Seed = *m.Seed;
+        backend.HasSeed = true;
+    }
+    platform::Start(backend);
+    torq::MatchRunOptions o;
+    o.Home = m.Home;
+    o.Visitors = m.Visitors;
+    o.Seed = m.Seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    o.QuarterMinutes = m.QuarterMinutes;
+    o.FramesFolder = m.FramesFolder;
+    o.Every = m.Every;
+    const torq::MatchReport r = torq::RunMatch(o);
+    platform::Shutdown();
+    if (!r.Played) {
+        std::fprintf(stderr, "torqsim: %s\n", r.Error.c_str());
+        return 1;
+    }
+    const std::string text = m.Json ? torq::MatchReportJson(r) + "\n" : torq::MatchReportText(r);
+    std::fputs(text.c_str(), stdout);
+    return 0;
 }
 int RunSeason(const SeasonOptions&) {
     return NotBuilt();

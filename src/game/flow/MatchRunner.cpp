@@ -1,0 +1,224 @@
+// A whole computer-against-computer match on the headless back end, for torqsim and the tests.
+#include "game/flow/MatchRunner.h"
+
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/frmMain.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/league/LeagueStatements.h"
+#include "platform/Backend.h"
+#include "platform/Files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+namespace torq {
+
+namespace {
+
+std::string Trim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    size_t start = 0;
+    while (start < s.size() && (s[start] == ' ' || s[start] == '\t')) ++start;
+    return s.substr(start);
+}
+
+std::string TextOf(const platform::Recordset& row, const char* column) {
+    if (!row.HasField(column) || row.Field(column).IsNull()) return "";
+    return Trim(row.Field(column).AsText());
+}
+
+// Fills a team from its league row and opens its roster; the reason on failure.
+std::string PrepareTeam(int n, const std::string& name) {
+    clsTorqTeam& team = Teams(n);
+    platform::Recordset row = league::TeamRow(*LeagueDatabase, name);
+    if (row.EndOfFile()) return "no team \"" + name + "\" in the league";
+    team.Name = name;
+    team.PlayBookFile = TextOf(row, "PlayBookFile");
+    team.SmallName = TextOf(row, "TeamSmallName");
+    if (row.HasField("PlayerBitMap")) team.UniformBitMap = FieldAsInteger(row.Field("PlayerBitMap"));
+    if (row.HasField("StadiumType")) team.StadiumType = FieldAsInteger(row.Field("StadiumType"));
+    team.PlayMode = 2;
+    const std::string roster = TextOf(row, "RosterDataFile");
+    const std::string path = platform::ResolvePath("Teams\\" + roster);
+    if (roster.empty() || !platform::FileExists(path)) return "the roster of \"" + name + "\" is missing";
+    try {
+        team.SetRosterDatabase(platform::Database::Open(path));
+    } catch (const platform::DatabaseError& e) {
+        return "the roster of \"" + name + "\" cannot be opened: " + e.what();
+    }
+    return "";
+}
+
+void ResetSituation(const MatchRunOptions& options) {
+    clsGameInfo& g = GameInfo();
+    g.Quarter = 0;
+    g.QuarterMinutes = g.QuarterSeconds = 0;
+    g.GameClockRunning = g.PlayClockRunning = g.ThreeMinuteWarning = false;
+    g.Down = 0;
+    g.YardsToGo = 0;
+    g.BallOn = 0;
+    g.PenaltyCode = 0;
+    g.GameOver = false;
+    g.GameFrameSpeed = 50;
+    g.UsePlayClock = true;
+    g.TieGameResolution = options.TieGameResolution;
+    g.GameType = options.LeagueGame ? 1 : 0;
+    g.WeekOfSched = options.Week;
+    ResetMatchVariables();
+    CreateTeams();
+    CreateBall();
+    SetInputDevice(1, nullptr);
+    SetInputDevice(2, nullptr);
+}
+
+std::string ReadLeague(const MatchRunOptions& options) {
+    try {
+        LeagueDatabase = platform::Database::Open(platform::ResolvePath(options.League + ".lge"));
+        platform::Recordset facts = league::LeagueFacts(*LeagueDatabase);
+        if (facts.EndOfFile()) return "the league holds no league record";
+        clsGameInfo& g = GameInfo();
+        if (facts.HasField("QuarterLength")) g.QuarterLength = FieldAsInteger(facts.Field("QuarterLength"));
+        if (facts.HasField("PlayClockSeconds"))
+            g.PlayClockSeconds = FieldAsInteger(facts.Field("PlayClockSeconds"));
+    } catch (const platform::DatabaseError& e) {
+        return std::string("the league cannot be read: ") + e.what();
+    }
+    if (options.QuarterMinutes > 0) GameInfo().QuarterLength = static_cast<int16_t>(options.QuarterMinutes);
+    if (GameInfo().QuarterLength <= 0) GameInfo().QuarterLength = 15;
+    if (GameInfo().PlayClockSeconds <= 0) GameInfo().PlayClockSeconds = 20;
+    return "";
+}
+
+MatchTeamReport TeamReport(int n, const MatchTally& tally) {
+    const clsTorqTeam& t = Teams(n);
+    const MatchTeamTally& m = tally.Team[static_cast<size_t>(n)];
+    MatchTeamReport r;
+    r.Name = t.Name;
+    r.Score = t.Score;
+    r.FirstDowns = t.FirstDowns;
+    r.PassAtt = t.PassAtt;
+    r.PassComp = t.PassComp;
+    r.PassYards = t.PassYards;
+    r.RushAtt = t.RushAtt;
+    r.RushYards = t.RushYards;
+    r.Penalties = t.Penalties;
+    r.PenaltyYards = t.PenalityYards;
+    r.PossessionSeconds = static_cast<int32_t>(t.Possession);
+    r.Touchdowns = m.Touchdowns;
+    r.ConvertsKick = m.ConvertsKick;
+    r.ConvertsPlay = m.ConvertsPlay;
+    r.FieldGoalsAttempted = m.FieldGoalsAttempted;
+    r.FieldGoals = m.FieldGoals;
+    r.Singles = m.Singles;
+    r.Punts = m.Punts;
+    r.TimeOutsUsed = m.TimeOutsUsed;
+    r.PointsFromEvents = m.PointsScored;
+    return r;
+}
+
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string TeamJson(const MatchTeamReport& t) {
+    std::ostringstream o;
+    o << "{\"name\": " << JsonText(t.Name) << ", \"score\": " << t.Score
+      << ", \"first_downs\": " << t.FirstDowns << ", \"pass_att\": " << t.PassAtt
+      << ", \"pass_comp\": " << t.PassComp << ", \"pass_yards\": " << t.PassYards
+      << ", \"rush_att\": " << t.RushAtt << ", \"rush_yards\": " << t.RushYards
+      << ", \"penalties\": " << t.Penalties << ", \"penalty_yards\": " << t.PenaltyYards
+      << ", \"possession_s\": " << t.PossessionSeconds << ", \"touchdowns\": " << t.Touchdowns
+      << ", \"converts_kick\": " << t.ConvertsKick << ", \"converts_play\": " << t.ConvertsPlay
+      << ", \"field_goals_att\": " << t.FieldGoalsAttempted << ", \"field_goals\": " << t.FieldGoals
+      << ", \"singles\": " << t.Singles << ", \"punts\": " << t.Punts
+      << ", \"time_outs_used\": " << t.TimeOutsUsed << "}";
+    return o.str();
+}
+
+} // namespace
+
+MatchReport RunMatch(const MatchRunOptions& options) {
+    MatchReport report;
+    report.Seed = options.Seed.value_or(0);
+    if (options.Seed) SeedRandomNumbers(*options.Seed);
+    ResetSituation(options);
+    report.Error = ReadLeague(options);
+    if (report.Error.empty()) report.Error = PrepareTeam(1, options.Home);
+    if (report.Error.empty()) report.Error = PrepareTeam(2, options.Visitors);
+    if (!report.Error.empty()) return report;
+
+    frmMain form;
+    form.DrawFrames = options.Draw || !options.FramesFolder.empty();
+    if (!options.FramesFolder.empty()) {
+        std::filesystem::create_directories(options.FramesFolder);
+        const int every = options.Every > 0 ? options.Every : 1;
+        const std::string folder = options.FramesFolder;
+        form.FrameDrawn = [folder, every](int32_t frame) {
+            if (frame % every != 0) return;
+            IFieldView* view = FieldView(1);
+            if (!view || !view->BackBuffer()) return;
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame%06d.png", static_cast<int>(frame));
+            view->BackBuffer()->SavePng(folder + name);
+        };
+    }
+    form.MatchEnded = [&report](const frmMain& f) {
+        report.Played = true;
+        report.Quarters = f.Tally.MaxQuarter;
+        report.GameSeconds = f.Tally.GameSeconds;
+        report.Plays = f.Tally.Plays;
+        report.Frames = f.Tally.Frames;
+        report.ResultWritten = f.Tally.ResultWritten;
+        report.Home = TeamReport(1, f.Tally);
+        report.Visitors = TeamReport(2, f.Tally);
+    };
+    if (options.Prepare) options.Prepare(form);
+    try {
+        form.Form_Load();
+        form.Form_Activate();
+    } catch (const platform::EndProcess&) {
+        // Every match ends this way.
+    }
+    return report;
+}
+
+std::string MatchReportJson(const MatchReport& r) {
+    std::ostringstream o;
+    o << "{\"seed\": " << r.Seed << ", \"quarters\": " << r.Quarters
+      << ", \"game_seconds\": " << r.GameSeconds << ", \"plays\": " << r.Plays << ", \"frames\": " << r.Frames
+      << ", \"home\": " << TeamJson(r.Home) << ", \"visitors\": " << TeamJson(r.Visitors) << "}";
+    return o.str();
+}
+
+std::string MatchReportText(const MatchReport& r) {
+    std::ostringstream o;
+    o << r.Home.Name << " " << r.Home.Score << ", " << r.Visitors.Name << " " << r.Visitors.Score << "\n"
+      << "quarters " << r.Quarters << ", game seconds " << r.GameSeconds << ", plays " << r.Plays
+      << ", frames " << r.Frames << "\n";
+    for (const MatchTeamReport* t : {&r.Home, &r.Visitors}) {
+        o << t->Name << ": " << t->Touchdowns << " TD, " << t->FieldGoals << "/" << t->FieldGoalsAttempted
+          << " FG, " << t->Singles << " singles, " << t->FirstDowns << " first downs, passing " << t->PassComp
+          << "/" << t->PassAtt << " for " << t->PassYards << ", rushing " << t->RushAtt << " for "
+          << t->RushYards << ", " << t->Punts << " punts\n";
+    }
+    return o.str();
+}
+
+} // namespace torq

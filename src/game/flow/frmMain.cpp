@@ -1,0 +1,264 @@
+// The match window's own events and the helpers its files share: loading, activation, the
+// keys, and the small pieces (pacing, the ball's spot, playbooks, input polling) every phase
+// uses.
+#include "game/flow/frmMain.h"
+
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/field/DefenseTasks.h"
+#include "game/field/OffenseTasks.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/frontend/MatchStarter.h"
+#include "game/input/clsDirectInput.h"
+#include "game/plays/clsPlayBook.h"
+#include "game/presentation/clsLogFile.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace torq {
+
+namespace {
+frmMain*& Current() {
+    static frmMain* form = nullptr;
+    return form;
+}
+
+// Scan codes of the keyboard table to the window's key codes.
+int KeyCodeOfScan(int scanCode) {
+    switch (scanCode) {
+    case 1:
+        return 27; // Esc
+    case 34:
+        return 71; // G
+    case 49:
+        return 78; // N
+    case 31:
+        return 83; // S
+    case 20:
+        return 84; // T
+    case 21:
+        return 89; // Y
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+frmMain* MatchForm() {
+    return Current();
+}
+
+namespace {
+// "Kick Off": the match window loads, activates and plays until the match ends the process.
+class MatchWindowStarter : public IMatchStarter {
+public:
+    void StartMatch() override {
+        frmMain form;
+        form.Form_Load();
+        form.Form_Activate();
+    }
+};
+} // namespace
+
+void InstallMatchWindow() {
+    static MatchWindowStarter starter;
+    SetMatchStarter(&starter);
+}
+
+frmMain::frmMain() {
+    Current() = this;
+}
+
+frmMain::~frmMain() {
+    if (Current() == this) Current() = nullptr;
+    if (active_) {
+        RegisterMatchWindow(nullptr);
+        clsDirectInput::SetMatchKeyHandler(nullptr);
+        if (platform::ActiveSink() == this) platform::SetActiveSink(nullptr);
+    }
+}
+
+void frmMain::Form_Load() {
+    FrameDelay = GameInfo().GameFrameSpeed;
+    log_ = std::make_shared<clsLogFile>();
+    tmrPlayClock.SetInterval(1000);
+    tmrPlayClock.OnTimer = [this] { tmrPlayClock_Timer(); };
+    tmrPlayClock.SetEnabled(true);
+}
+
+void frmMain::Form_Activate() {
+    active_ = true;
+    RegisterMatchWindow(this);
+    platform::SetActiveSink(this);
+    RegisterKeys();
+    ResetAllOffenseMemory();
+    ClearAllDefenseMemory();
+    SetUpMatchPlayers();
+    SetUpPresentation();
+    for (int team = 1; team <= 2; ++team) {
+        if (InputDevice(team)) InputDevice(team)->SetEnabled(true);
+    }
+    LastFrameTick = static_cast<int32_t>(platform::TickCount());
+    PlayGame();
+}
+
+void frmMain::Form_Unload() {
+    // The mouse cursor comes back with the window's end; nothing else to undo here.
+}
+
+void frmMain::RegisterKeys() {
+    clsDirectInput::SetMatchKeyHandler([this](int code) { HandleMatchKey(code); });
+}
+
+void frmMain::OnKeyDown(int scanCode) {
+    const int code = KeyCodeOfScan(scanCode);
+    if (code != 0) Form_KeyDown(code);
+}
+
+void frmMain::OnCloseRequest() {
+    AskQuitGame();
+}
+
+void frmMain::Form_KeyDown(int keyCode) {
+    // The character goes in first: the quit dialog, opened by Esc, reads the next key.
+    switch (keyCode) {
+    case 27:
+        LastKey = std::string(1, static_cast<char>(keyCode));
+        AskQuitGame();
+        return;
+    case 71:
+        GameInfo().ShowGoalPosts = !GameInfo().ShowGoalPosts;
+        break;
+    case 78:
+        idCounterKeys_ = (idCounterKeys_ + 1) % 3;
+        GameInfo().PlayerIDType = idCounterKeys_;
+        break;
+    case 83:
+        GameInfo().UseSounds = !GameInfo().UseSounds;
+        break;
+    case 84:
+        TakeTimeOut();
+        break;
+    default:
+        break;
+    }
+    LastKey = std::string(1, static_cast<char>(keyCode));
+}
+
+void frmMain::HandleMatchKey(int keyCode) {
+    switch (keyCode) {
+    case 1:
+        AskQuitGame();
+        break;
+    case 34:
+        GameInfo().ShowGoalPosts = !GameInfo().ShowGoalPosts;
+        break;
+    case 49:
+        idCounterDevice_ = (idCounterDevice_ + 1) % 3;
+        GameInfo().PlayerIDType = idCounterDevice_;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- IMatchWindow: the camera and markers are the presentation's; until it is there the
+// match needs nothing from them.
+void frmMain::BallReachedTarget(clsTorqPlayer*) {}
+void frmMain::MoveFocus(int, int16_t, int16_t) {}
+void frmMain::PaintTargetArrow(int, int16_t, int16_t) {}
+void frmMain::CameraFollowPlayer(clsTorqPlayer&) {}
+void frmMain::CameraFollowBall() {}
+void frmMain::CameraFollowCentre() {}
+void frmMain::SetCameraScrolling(bool) {}
+
+// ---- Helpers --------------------------------------------------------------------------
+void frmMain::PacedFrame() {
+    const uint32_t due =
+        static_cast<uint32_t>(LastFrameTick) + static_cast<uint32_t>(std::max<int32_t>(0, FrameDelay));
+    platform::WaitUntil(due);
+    RenderPlayFrame();
+    LastFrameTick = static_cast<int32_t>(platform::TickCount());
+    ++Tally.Frames;
+}
+
+void frmMain::UnpacedFrame() {
+    RenderPlayFrame();
+    LastFrameTick = static_cast<int32_t>(platform::TickCount());
+    ++Tally.Frames;
+}
+
+void frmMain::Pause(uint32_t ms) {
+    // A plain sleep: the tick fires at most once at the next yield.
+    platform::Sleep(ms);
+}
+
+int16_t& frmMain::BallOnPixel() {
+    return Ball().BallOnPixel;
+}
+
+void frmMain::SetYardLineFromRow() {
+    int16_t ballOn = 0;
+    int32_t end = 0;
+    YardLineForDisplay(PixelToYardLine(BallOnPixel()), &ballOn, &end);
+    GameInfo().BallOn = ballOn;
+    GameInfo().SetEndofField(end);
+}
+
+int16_t frmMain::SpotX() {
+    return static_cast<int16_t>(std::clamp<int>(ScrimmageX, 690, 1035));
+}
+
+void frmMain::AddPoints(int16_t team, int16_t points) {
+    Teams(team).Score = static_cast<int16_t>(Teams(team).Score + points);
+    Tally.Team[static_cast<size_t>(team)].PointsScored += points;
+}
+
+clsPlayBook& frmMain::PlayBookOf(int16_t team) {
+    auto& book = playBooks_.at(static_cast<size_t>(team));
+    if (!book) {
+        book = std::make_shared<clsPlayBook>();
+        const std::string file = Teams(team).PlayBookFile;
+        if (file.empty() || !platform::FileExists(platform::ResolvePath(file)) ||
+            !book->SetPlayBook(platform::ResolvePath(file))) {
+            WriteToLog("The playbook of " + Teams(team).Name + " could not be opened: " + file);
+        }
+    }
+    return *book;
+}
+
+bool frmMain::IsComputer(int16_t team) {
+    return Teams(team).PlayMode == 2;
+}
+
+bool frmMain::PollButtons(int16_t team, bool* b1, bool* b2, bool* b3) {
+    clsDirectInput* device = InputDevice(team);
+    if (!device) return false;
+    device->PollDevice();
+    if (b1) *b1 = device->Button1Down();
+    if (b2) *b2 = device->Button2Down();
+    if (b3) *b3 = device->Button3Down();
+    return true;
+}
+
+void frmMain::WriteToLog(const std::string& message) {
+    try {
+        if (!log_) log_ = std::make_shared<clsLogFile>();
+        log_->WriteToLog(message);
+    } catch (const std::exception&) {
+        // A log that cannot be written must not stop the match.
+    }
+}
+
+void frmMain::SetPlayClockTime(int16_t seconds) {
+    playClock_ = seconds;
+}
+
+void frmMain::ShowGameClock(int16_t, int16_t) {}
+void frmMain::UpdateBoards() {}
+
+} // namespace torq

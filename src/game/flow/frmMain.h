@@ -1,0 +1,254 @@
+#pragma once
+// The match window: the loop that plays a whole match down after down, the one-second tick
+// that runs the game clock and the play clock, the keys of the match, time-outs, quitting and
+// the end of the match with its league write-back; the phases of a scrimmage down; and, in
+// their own marked sections, the after-play rules, the kicking plays and the frame rendering.
+//
+// The window runs blocking loops on the one thread. Every frame yields to window events
+// (DoEvents), which is where the tick, the keys and the quit dialog run; the phases check
+// PlayState and PlayAborted after each step that yields.
+#include "game/flow/modTorqGlobals.h"
+#include "platform/Events.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace torq {
+
+class clsPlayBook;
+class clsLogFile;
+
+// What the match counts beside the team objects' own figures, per team (1, 2): the scoring
+// events and kicks torqsim reports.
+struct MatchTeamTally {
+    int32_t Touchdowns = 0;
+    int32_t ConvertsKick = 0;
+    int32_t ConvertsPlay = 0;
+    int32_t FieldGoalsAttempted = 0;
+    int32_t FieldGoals = 0;
+    int32_t Singles = 0;
+    int32_t Punts = 0;
+    int32_t TimeOutsUsed = 0;
+    int32_t PassAttempts = 0;
+    int32_t PossessionSeconds = 0;
+    // Points from the events above, kept separately so a check can compare them with Score.
+    int32_t PointsScored = 0;
+};
+
+struct MatchTally {
+    std::array<MatchTeamTally, 3> Team{}; // [1], [2]
+    int32_t GameSeconds = 0;              // game-clock seconds that ran
+    int32_t Plays = 0;                    // scrimmage downs and kicks
+    int32_t Frames = 0;                   // frames run
+    int32_t MaxQuarter = 0;
+    bool ResultWritten = false;
+};
+
+class frmMain : public IMatchWindow, public platform::EventSink {
+public:
+    frmMain();
+    ~frmMain() override;
+    frmMain(const frmMain&) = delete;
+    frmMain& operator=(const frmMain&) = delete;
+
+    // ---- Window events ----------------------------------------------------------------
+    void Form_Load();
+    // Set-up (views, sprites, sound, input, players), then PlayGame; never returns normally.
+    void Form_Activate();
+    // Key codes of the window (27 Esc, 71 G, 78 N, 83 S, 84 T).
+    void Form_KeyDown(int keyCode);
+    void Form_Unload();
+    void tmrPlayClock_Timer();
+
+    // ---- The match loop --------------------------------------------------------------
+    void PlayGame();
+    // 1 scrimmage play, 2 punt, 3 field goal, 0 none.
+    int16_t ChoosePlayType();
+    void TakeTimeOut();
+    void AskQuitGame();
+    // Ends the match and the process (throws platform::EndProcess).
+    [[noreturn]] void EndMatch(bool save);
+    // Keyboard-device codes (1 Esc, 34 G, 49 N) from the input devices.
+    void HandleMatchKey(int keyCode);
+
+    // ---- Scrimmage phases ------------------------------------------------------------
+    void LoadDepthChart(int16_t playType);
+    void GoHuddleUp();
+    void GoHuddleBreak();
+    void OffenseFormation();
+    void DefenseFormation();
+    void GoFormation();
+    void GoMotion();
+    void GoPlay();
+    void GoPass();
+    void GoPursuit();
+    bool GoTackle(clsTorqPlayer& tackler) override;
+    void Flash_OutOfBounds(clsTorqPlayer& player) override;
+
+    // ---- Play selection (the computer's call; the human panel comes later) ------------
+    void SelectPlay();
+    std::string ChooseComputerPlay(int16_t team);
+
+    // ==== after-play rules (frmMainAfterPlay.cpp) =======================================
+    void AfterPlay();
+    void SpotForNewPossession();
+    void Flash_Penalty(clsTorqPlayer& offender);
+    void Flash_TouchDown(bool pat);
+    int16_t AskConvertType(int16_t team);
+    int16_t ShowScoreScreen(int16_t scoringTeam, bool afterTouchDown);
+    // The touchdown and convert sequence, ending with the kick-off.
+    void RunTouchDownSequence();
+    // The field-goal outcome after GoFieldGoal(false) returned points.
+    void FieldGoalOutcome(int16_t points);
+    // The two-point convert: one scrimmage down from 5 yards out.
+    void RunConvertPlay();
+    // Polls a team's device each paced frame until button 1 (1) or, when allowed, button 2
+    // (2) is down; 0 at once when the team has no device.
+    int16_t WaitForButtons(int16_t team, bool allowSecond);
+    // The score panel's top edge on the screen while it is shown (-1000: hidden).
+    int16_t scorePanelY_ = -1000;
+    // The touchdown about to be run was scored on a kick-off return.
+    bool touchDownOnReturn_ = false;
+    // ==== end of after-play rules =========================================================
+
+    // ==== kicking plays (frmMainKicking.cpp) ==============================================
+    int16_t ReadKickMeter(int16_t x, int16_t y, int16_t mode);
+    int16_t AskKickoffType(int16_t team);
+    void GoKickOff(int16_t kickingTeam, int16_t receivingTeam);
+    void GoPunt();
+    int16_t GoFieldGoal(bool pat);
+    void GoKickReturn(int16_t kickingTeam, int16_t receivingTeam, bool swap = false);
+    // Where the kick meter stands on the field (its top-left corner), set by each read.
+    int16_t kickMeterX_ = 0, kickMeterY_ = 0;
+    // The kick-off type dialog is open.
+    bool kickoffDialogOpen_ = false;
+    // The last place kick went through the goal rectangle.
+    bool lastKickGood_ = false;
+    // The snap of a punt or place kick: button 1 of an arcade team, else a short wait.
+    void WaitForKickSnap(int16_t team, bool followCamera);
+    // The human field-goal kicker's distance (pixels) and target X from the meter.
+    bool AimWithKickMeter(clsTorqPlayer& kicker, int16_t* distance, int16_t* targetX);
+    // ==== end of kicking plays ============================================================
+
+    // ==== frame rendering (frmMainRender.cpp) =============================================
+    void PleaseWait(bool fullScreen);
+    void InitializeSound();
+    void LoadTeamSprites(const std::string& sheet1, const std::string& sheet2);
+    void BuildPlayerSprites(int16_t team, const std::shared_ptr<platform::Surface>& sheet);
+    // Draws one frame (unless drawing is off) and yields to window events.
+    void RenderPlayFrame();
+    void PaintPlayers();
+    void CrowdSound(bool on);
+    void Flash_KickGood(bool convertPicture);
+    void Flash_FirstDown();
+    void Flash_Incomplete();
+    // Set-up of views, sprites, sound and input before the first kick-off (Form_Activate).
+    void SetUpPresentation();
+    // Releases the presentation objects (EndMatch).
+    void ReleasePresentation();
+    // Composes a frame on view 1's back buffer without showing it (false: nothing to draw on).
+    bool ComposeFrame();
+    // Shows a banner of the flash sheet (its top row) over a frame with the team's logo.
+    void ShowFlash(int16_t row, int16_t team);
+    // Paints a team's logo (145 x 110) with its top-left corner at (x, y) of the frame.
+    void PaintTeamLogo(int16_t team, int16_t y, int16_t x);
+    struct RenderState;
+    std::shared_ptr<RenderState> render_;
+    // ==== end of frame rendering ==========================================================
+
+    // ---- IMatchWindow ------------------------------------------------------------------
+    void BallReachedTarget(clsTorqPlayer* catcher) override;
+    void MoveFocus(int team, int16_t x, int16_t y) override;
+    void PaintTargetArrow(int team, int16_t x, int16_t y) override;
+    void CameraFollowPlayer(clsTorqPlayer& player) override;
+    void CameraFollowBall() override;
+
+    // ---- EventSink ---------------------------------------------------------------------
+    void OnKeyDown(int scanCode) override;
+    void OnCloseRequest() override;
+
+    // ---- Members of the window ----------------------------------------------------------
+    int32_t LastFrameTick = 0;
+    int32_t FrameDelay = 50;
+    bool PlayAborted = false;
+    int16_t PassPlay = 0;
+    std::string LastKey;
+    platform::Timer tmrPlayClock;
+
+    // Frames are composed only when drawing is on (the game; torqsim --frames).
+    bool DrawFrames = true;
+    // Called after each drawn frame (torqsim saves frames through it).
+    std::function<void(int32_t frame)> FrameDrawn;
+    // Called by EndMatch just before the process ends (torqsim prints its report).
+    std::function<void(const frmMain&)> MatchEnded;
+
+    MatchTally Tally;
+
+    // ---- Small helpers shared by the match's files ---------------------------------------
+    // A paced frame: waits until the frame delay has run since the last frame, draws and
+    // yields, and notes the tick.
+    void PacedFrame();
+    // A frame drawn at once (the loops that are not paced).
+    void UnpacedFrame();
+    // Waits ms on the platform clock, yielding to window events.
+    void Pause(uint32_t ms);
+    // The ball's spot row (the ball's BallOnPixel).
+    static int16_t& BallOnPixel();
+    // Sets BallOn and EndofField from BallOnPixel.
+    static void SetYardLineFromRow();
+    // ScrimmageX limited to the hash marks.
+    static int16_t SpotX();
+    // Adds points to a team and to the tally (the sum of events must equal the score).
+    void AddPoints(int16_t team, int16_t points);
+    // The playbook of a team, opened on first use.
+    clsPlayBook& PlayBookOf(int16_t team);
+    // Team is in "Computer Mode".
+    static bool IsComputer(int16_t team);
+    // Polls a team's input device; false when it has none.
+    static bool PollButtons(int16_t team, bool* b1, bool* b2, bool* b3);
+    void WriteToLog(const std::string& message);
+
+    // The play clock as shown on the boards (its own value until the boards' clock takes it).
+    int16_t PlayClockTime() const { return playClock_; }
+    void SetPlayClockTime(int16_t seconds);
+    // The boards: show the game clock, update down and distance.
+    void ShowGameClock(int16_t minutes, int16_t seconds);
+    void UpdateBoards();
+    // Camera and focus markers.
+    void CameraFollowCentre();
+    void SetCameraScrolling(bool scrolling);
+
+    // The quit dialog is open.
+    bool QuitDialogOpen() const { return quitOpen_; }
+    // What the loop does when it sees a new quarter: half time, the end of regulation or of
+    // an overtime period.
+    void ActOnQuarterChange();
+    // The quarter as the loop last saw it.
+    int16_t QuarterSeen = 1;
+
+private:
+    void RunScrimmageDown();
+    void PrepareDown();
+    bool PreSnapWait();
+    void CallOffside(clsTorqPlayer& offender);
+    void MovePursuitOffence(clsTorqPlayer& p, int32_t remembered);
+    void RegisterKeys();
+
+    int16_t playClock_ = 0;
+    bool quitOpen_ = false;
+    int idCounterKeys_ = 0, idCounterDevice_ = 0;
+    std::array<std::shared_ptr<clsPlayBook>, 3> playBooks_{};
+    std::shared_ptr<clsLogFile> log_;
+    bool active_ = false;
+};
+
+// The match window of the process (one match per process); nullptr before one is made.
+frmMain* MatchForm();
+
+// Registers the match window as the front end's match starter ("Kick Off" opens it).
+void InstallMatchWindow();
+
+} // namespace torq

@@ -1,0 +1,197 @@
+// The match loop: down after down it asks for the play type, runs the scrimmage phases or a
+// kick, hands the result to the after-play rules, and acts on the quarters as they change.
+#include "game/flow/frmMain.h"
+
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/plays/ComputerPlayChoice.h"
+#include "game/plays/clsPlayBook.h"
+#include "game/plays/modPlay.h"
+#include "platform/Clock.h"
+
+#include <exception>
+
+namespace torq {
+
+void frmMain::PlayGame() {
+    clsGameInfo& g = GameInfo();
+    g.QuarterMinutes = g.QuarterLength;
+    g.QuarterSeconds = 0;
+    g.Down = 1;
+    g.Quarter = 1;
+    g.YardsToGo = 10;
+    g.BallOn = 30;
+    PlayState = psOpeningKickOff;
+    Tally.MaxQuarter = 1;
+    GoKickOff(2, 1);
+    QuarterSeen = 1;
+    for (;;) {
+        if (g.GameOver) EndMatch(true);
+        // The generator mixes the tick into every draw; nothing more to do here.
+        if (g.Quarter != QuarterSeen) ActOnQuarterChange();
+        PrepareDown();
+        switch (ChoosePlayType()) {
+        case 1:
+            RunScrimmageDown();
+            break;
+        case 2:
+            ++Tally.Plays;
+            g.PlayClockRunning = false;
+            ++Tally.Team[static_cast<size_t>(OffenseTeam)].Punts;
+            GoPunt();
+            NoHuddleNext = true;
+            break;
+        case 3: {
+            ++Tally.Plays;
+            g.PlayClockRunning = false;
+            ++Tally.Team[static_cast<size_t>(OffenseTeam)].FieldGoalsAttempted;
+            const int16_t points = GoFieldGoal(false);
+            FieldGoalOutcome(points);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void frmMain::ActOnQuarterChange() {
+    clsGameInfo& g = GameInfo();
+    QuarterSeen = g.Quarter;
+    if (g.Quarter > Tally.MaxQuarter) Tally.MaxQuarter = g.Quarter;
+    switch (g.Quarter) {
+    case 2:
+    case 4:
+        return; // the statistics screens between quarters come with their own window
+    case 3:
+        Teams(1).TimeOutsLeft = 1;
+        Teams(2).TimeOutsLeft = 1;
+        g.BallOn = 35; // the second half opens from the kicking team's 35
+        GoKickOff(1, 2);
+        return;
+    default:
+        break;
+    }
+    if (Teams(1).Score != Teams(2).Score) {
+        g.GameOver = true;
+        EndMatch(true);
+    }
+    Teams(1).TimeOutsLeft = 1;
+    Teams(2).TimeOutsLeft = 1;
+    if (g.TieGameResolution != 0) {
+        g.GameOver = true;
+        EndMatch(true);
+    }
+    g.QuarterLength = 5;
+    g.QuarterMinutes = 5;
+    g.QuarterSeconds = 0;
+    g.BallOn = 35;
+    PlayState = psOpeningKickOff;
+    GoKickOff(2, 1);
+}
+
+void frmMain::PrepareDown() {
+    ReceiverOffScreen = false;
+    GameInfo().GameClockRunning = true;
+    SetCameraScrolling(GameInfo().UseSlidingField);
+    PlayAborted = false;
+    MoveFocus(1, -10, -10);
+    MoveFocus(2, -10, -10);
+    CrowdSound(false);
+    UpdateBoards();
+}
+
+void frmMain::RunScrimmageDown() {
+    clsGameInfo& g = GameInfo();
+    ++Tally.Plays;
+    PlayState = psBetweenDowns;
+    PassPlay = 0;
+    if (NoHuddleNext) {
+        SelectPlay();
+        NoHuddleNext = false;
+    } else {
+        GoHuddleUp();
+        SelectPlay();
+        if (!PlayAborted) GoHuddleBreak();
+    }
+    if (PlayState != psDeadBall) GoFormation();
+    if (PlayState != psDeadBall) GoMotion();
+    g.PlayClockRunning = false;
+    if (PlayState != psDeadBall) GoPlay();
+    if (PlayState == psAboutToThrow) GoPass();
+    if (PlayState == psCarrierRunning) {
+        ReceiverOffScreen = false;
+        GoPursuit();
+    }
+    if (PlayState == psTouchDown) {
+        RunTouchDownSequence();
+        return;
+    }
+    if (!PlayAborted) AfterPlay();
+}
+
+int16_t frmMain::ChoosePlayType() {
+    clsGameInfo& g = GameInfo();
+    try {
+        UpdateBoards();
+        if (g.UsePlayClock) SetPlayClockTime(g.PlayClockSeconds);
+        g.PlayClockRunning = true;
+        bool hasDevice = InputDevice(OffenseTeam) != nullptr;
+        if (IsComputer(OffenseTeam) || !hasDevice) {
+            if (g.Down == 1 || g.Down == 2) return 1;
+            if (g.Down == 3) return (g.BallOn < 36 && g.EndofField() == 1) ? 3 : 2;
+            return 0;
+        }
+        LastKey.clear();
+        UnpacedFrame();
+        for (;;) {
+            bool b1 = false, b2 = false, b3 = false;
+            PollButtons(OffenseTeam, &b1, &b2, &b3);
+            if (b1) return 1;
+            if (b2) return 2;
+            if (b3) return 3;
+            PacedFrame();
+        }
+    } catch (const std::exception& e) {
+        WriteToLog(std::string("ChoosePlayType: ") + e.what());
+    }
+    return 0;
+}
+
+std::string frmMain::ChooseComputerPlay(int16_t team) {
+    clsGameInfo& g = GameInfo();
+    ChoiceSituation s;
+    s.Down = g.Down;
+    s.Quarter = g.Quarter;
+    s.QuarterMinutes = g.QuarterMinutes;
+    s.YardsToGo = g.YardsToGo;
+    s.Lead = Teams(team).Score - Teams(3 - team).Score;
+    s.BallRow = BallOnPixel();
+    const SituationCodes c = BucketSituation(s);
+    clsPlayBook& book = PlayBookOf(team);
+    book.PlayCategory = team == OffenseTeam ? 0 : 1;
+    return book.ComputerSelectedPlay(c.Down, c.Score, c.Y2G, c.FieldPosition, c.TimeInHalf);
+}
+
+void frmMain::SelectPlay() {
+    clsGameInfo& g = GameInfo();
+    // Offence. Until the selection panel is there, a human side's call is the computer's.
+    LoadOffensePlay(PlayFilePath(ChooseComputerPlay(OffenseTeam)));
+    if (IsComputer(OffenseTeam)) {
+        const int16_t d = static_cast<int16_t>(RandomNumber(10, 15));
+        g.QuarterSeconds = static_cast<int16_t>(g.QuarterSeconds - d);
+        Teams(OffenseTeam).Possession += d;
+    }
+    const int16_t rememberedClock = PlayClockTime();
+    const bool rememberedRunning = g.GameClockRunning;
+    if (PlayClockTime() < 10) SetPlayClockTime(11);
+    g.GameClockRunning = false;
+    if (PlayAborted) return;
+    LoadDefensePlay(PlayFilePath(ChooseComputerPlay(DefenseTeam)));
+    SetPlayClockTime(rememberedClock);
+    g.GameClockRunning = rememberedRunning;
+}
+
+} // namespace torq

@@ -1,0 +1,234 @@
+// The phases of a scrimmage down before the snap: depth charts, huddle, huddle break, the
+// two formations, the pre-snap wait with its offside call, and the pre-snap motion.
+#include "game/flow/frmMain.h"
+
+#include "game/field/DefenseTasks.h"
+#include "game/field/OffenseTasks.h"
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/plays/modPlay.h"
+
+namespace torq {
+
+namespace {
+void Stand(clsTorqPlayer& p, int32_t facing) {
+    p.SetPDirection(facing);
+    p.SetCurrentAction(3);
+    p.TestPosition(p.PCurrentX(), p.PCurrentY());
+}
+
+void KeepClockRunningUnlessWarned() {
+    if (!GameInfo().ThreeMinuteWarning) GameInfo().GameClockRunning = true;
+}
+
+// The spot of the down: the ball's row, its X kept between the hash marks.
+void TakeSpot() {
+    ScrimmageX = frmMain::SpotX();
+    ScrimmageY = frmMain::BallOnPixel();
+    DefenseX = ScrimmageX;
+    DefenseY = static_cast<int16_t>(frmMain::BallOnPixel() - 10);
+    TargetReceiver = 0;
+}
+} // namespace
+
+void frmMain::LoadDepthChart(int16_t playType) {
+    FillLineUpsFromDepthCharts(playType);
+}
+
+void frmMain::GoHuddleUp() {
+    TakeSpot();
+    clsBall& ball = Ball();
+    ball.CurrentX = ScrimmageX;
+    ball.CurrentY = ScrimmageY;
+    ball.BallVisible = false;
+    CameraFollowBall();
+    LoadOffensePlay(PlayFilePath("OHuddle.ply"));
+    LoadDefensePlay(PlayFilePath("DHuddle.ply"));
+    LoadDepthChart(0);
+    for (int frame = 0; frame < 50; ++frame) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& o = Teams(OffenseTeam).Player(i);
+            o.PHasBall = false;
+            o.PUserControlled = false;
+            o.PCurrentTarget = false;
+            aLineUpForhuddle(o, ScrimmageX, ScrimmageY + 38);
+            clsTorqPlayer& d = Teams(DefenseTeam).Player(i);
+            d.PHasBall = false;
+            d.PUserControlled = false;
+            aLineUpForhuddle(d, ScrimmageX, ScrimmageY);
+        }
+        KeepClockRunningUnlessWarned();
+        UnpacedFrame();
+    }
+}
+
+void frmMain::GoHuddleBreak() {
+    TakeSpot();
+    clsBall& ball = Ball();
+    ball.CurrentX = ScrimmageX;
+    ball.CurrentY = ScrimmageY;
+    ball.Speed = 25;
+    ball.BallVisible = false;
+    CameraFollowCentre();
+    CrowdSound(true);
+    for (int frame = 0; frame < 25; ++frame) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            aBreakHuddle(Teams(OffenseTeam).Player(i), ScrimmageX, ScrimmageY);
+            aBreakHuddle(Teams(DefenseTeam).Player(i), DefenseX, DefenseY);
+        }
+        KeepClockRunningUnlessWarned();
+        UnpacedFrame();
+    }
+}
+
+void frmMain::OffenseFormation() {
+    ScrimmageX = SpotX();
+    ScrimmageY = BallOnPixel();
+    clsTorqPlayer& centre = Teams(OffenseTeam).Player(3);
+    centre.PHasBall = true;
+    if (Teams(OffenseTeam).PlayMode == 0) centre.PUserControlled = true;
+    CameraFollowPlayer(centre);
+    BallCarrier = &centre;
+    MoveFocus(OffenseTeam, ScrimmageX, ScrimmageY);
+    for (int16_t i = 1; i <= 12; ++i) {
+        clsTorqPlayer& p = Teams(OffenseTeam).Player(i);
+        p.Index = i;
+        aLineUpForOffense(p, ScrimmageX, ScrimmageY);
+    }
+}
+
+void frmMain::DefenseFormation() {
+    const clsTorqPlayer& centre = Teams(OffenseTeam).Player(3);
+    DefenseX = centre.PCurrentX();
+    DefenseY = static_cast<int16_t>(centre.PCurrentY() - 10);
+    for (int16_t i = 1; i <= 12; ++i) {
+        clsTorqPlayer& p = Teams(DefenseTeam).Player(i);
+        p.Index = i;
+        aLineUpForDefense(p, DefenseX, DefenseY);
+    }
+}
+
+void frmMain::GoFormation() {
+    LoadDepthChart(0);
+    OffenseFormation();
+    DefenseFormation();
+    CrowdSound(true);
+    PlayState = psFormation;
+    Ball().BallLive = false;
+    Ball().BallVisible = false;
+    CameraFollowCentre();
+    PlayWave("Ready", 0, true);
+    if (!PreSnapWait()) return; // offside: the down is over
+    PlayState = psReadyForSnap;
+}
+
+// The wait between the line-up and the snap: a computer (or coach-mode) offence snaps after
+// 5 to 35 frames, an arcade offence on button 2. A user-controlled defender may be switched
+// with button 1 and is offside once he crosses the line. False when offside was called.
+bool frmMain::PreSnapWait() {
+    const int32_t count = RandomNumber(5, 35);
+    const bool arcadeOffence = Teams(OffenseTeam).PlayMode == 0 && InputDevice(OffenseTeam);
+    const bool arcadeDefence = Teams(DefenseTeam).PlayMode == 0 && InputDevice(DefenseTeam);
+    int16_t userSlot = 0;
+    if (arcadeDefence) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            if (Teams(DefenseTeam).Player(i).PUserControlled) userSlot = i;
+        }
+        if (userSlot == 0) {
+            userSlot = 12;
+            Teams(DefenseTeam).Player(userSlot).PUserControlled = true;
+        }
+    }
+    bool button1WasDown = false;
+    for (int32_t frame = 0; PlayState == psFormation; ++frame) {
+        if (arcadeOffence) {
+            bool b2 = false;
+            PollButtons(OffenseTeam, nullptr, &b2, nullptr);
+            if (b2) break;
+        } else if (frame >= count) {
+            break;
+        }
+        for (int16_t i = 1; i <= 12; ++i) Stand(Teams(OffenseTeam).Player(i), 1);
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& d = Teams(DefenseTeam).Player(i);
+            if (arcadeDefence && i == userSlot) {
+                d.MoveUserPlayer();
+                if (d.PCurrentY() > ScrimmageY - 10) {
+                    GameInfo().PenaltyCode = 2;
+                    CallOffside(d);
+                    return false;
+                }
+            } else {
+                Stand(d, 5);
+            }
+        }
+        if (arcadeDefence) {
+            bool b1 = false;
+            PollButtons(DefenseTeam, &b1, nullptr, nullptr);
+            if (b1 && !button1WasDown) {
+                Teams(DefenseTeam).Player(userSlot).PUserControlled = false;
+                userSlot = static_cast<int16_t>(userSlot % 12 + 1);
+                Teams(DefenseTeam).Player(userSlot).PUserControlled = true;
+            }
+            button1WasDown = b1;
+        }
+        PacedFrame();
+    }
+    return PlayState != psDeadBall;
+}
+
+// Offside: the flash and its enforcement, then the same down is played again from the new
+// spot (a first down when the five yards reach the line to gain). The down is not measured
+// by the after-play rules, so the penalty yards are not counted twice.
+void frmMain::CallOffside(clsTorqPlayer& offender) {
+    clsGameInfo& g = GameInfo();
+    const int16_t down = g.Down;
+    Flash_Penalty(offender);
+    PlayState = psDeadBall;
+    PlayAborted = true;
+    g.Down = down;
+    if (g.YardsToGo < 1) {
+        g.Down = 1;
+        g.YardsToGo = 10;
+        ++Teams(OffenseTeam).FirstDowns;
+    }
+    UpdateBoards();
+}
+
+void frmMain::GoMotion() {
+    PlayState = psReadyForSnap;
+    const int16_t clockAtStart = PlayClockTime();
+    while (PlayState == psReadyForSnap) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& o = Teams(OffenseTeam).Player(i);
+            if (i <= 5) {
+                o.SetPDirection(1);
+                o.SetCurrentAction(3);
+            } else if (i == 7) {
+                if (aQBMotion(o)) PlayState = psSnapped;
+            } else {
+                aFollowMotion(o);
+            }
+            o.TestPosition(o.PCurrentX(), o.PCurrentY());
+        }
+        if (PlayState == psReadyForSnap && PlayClockTime() == clockAtStart - 3) PlayState = psSnapped;
+        const bool arcadeDefence = Teams(DefenseTeam).PlayMode == 0;
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& d = Teams(DefenseTeam).Player(i);
+            if (d.PUserControlled && arcadeDefence) {
+                d.MoveUserPlayer();
+            } else if (i == 8 || i == 10) {
+                aFollowMotionDefense(d);
+            } else {
+                d.SetPDirection(5);
+                d.SetCurrentAction(3);
+            }
+            d.TestPosition(d.PCurrentX(), d.PCurrentY());
+        }
+        PacedFrame();
+    }
+}
+
+} // namespace torq

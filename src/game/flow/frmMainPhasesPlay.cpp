@@ -1,0 +1,252 @@
+// The phases of a scrimmage down from the snap on: the play, the pass and its flight, the
+// pursuit of the ball carrier, the tackle, and the carrier running out of bounds.
+#include "game/flow/frmMain.h"
+
+#include "game/field/DefenseTasks.h"
+#include "game/field/OffenseTasks.h"
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+
+#include <algorithm>
+
+namespace torq {
+
+namespace {
+void TestHere(clsTorqPlayer& p) {
+    p.TestPosition(p.PCurrentX(), p.PCurrentY());
+}
+
+// The target receiver while the ball is in the air: he runs to where it will come down and,
+// once there, turns to the passer and waits.
+void RunToBallTarget(clsTorqPlayer& receiver, const clsTorqPlayer& passer) {
+    const clsBall& ball = Ball();
+    if (!receiver.ReachedPoint(ball.TargetX, ball.TargetY)) {
+        receiver.SetCurrentAction(11);
+        receiver.MovePlayerTo(ball.TargetX, ball.TargetY);
+    } else {
+        receiver.LookAtPlayer(passer);
+        receiver.SetCurrentAction(3);
+    }
+}
+
+bool ArcadeTeam(int16_t team) {
+    return Teams(team).PlayMode == 0;
+}
+} // namespace
+
+void frmMain::GoPlay() {
+    PlayWave("Hut", 0, false);
+    GameInfo().PlayClockRunning = false;
+    clsTorqTeam& offence = Teams(OffenseTeam);
+    clsTorqPlayer& centre = offence.Player(3);
+    centre.PHasBall = false;
+    centre.PUserControlled = false;
+    clsTorqPlayer& qb = offence.Player(7);
+    qb.PHasBall = true;
+    if (ArcadeTeam(OffenseTeam)) qb.PUserControlled = true;
+    BallCarrier = &qb;
+    SetCameraScrolling(false);
+    CameraFollowPlayer(qb);
+    TargetReceiver = 11;
+    offence.Player(11).PCurrentTarget = true;
+    const int32_t state = PlayState;
+    while (PlayState == state) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            aMajorTasks(Teams(OffenseTeam).Player(i));
+            aMajorTasks(Teams(DefenseTeam).Player(i));
+        }
+        if (PlayState == state && BallCarrier && BallCarrier->PCurrentY() < ScrimmageY - 10) {
+            PlayState = psCarrierRunning;
+        }
+        PacedFrame();
+    }
+}
+
+void frmMain::GoPass() {
+    clsTorqTeam& offence = Teams(OffenseTeam);
+    if (TargetReceiver < 1 || TargetReceiver > 12) TargetReceiver = 11;
+    clsTorqPlayer& qb = offence.Player(7);
+    qb.LookAtPlayer(offence.Player(TargetReceiver));
+    qb.SetCurrentAction(9);
+    qb.PFrameNumber = 1;
+    PassPlay = 1;
+
+    // Until the ball leaves the passer's hand.
+    const int32_t before = PlayState;
+    while (PlayState == before) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& p = Teams(OffenseTeam).Player(i);
+            if (i == TargetReceiver && i != 7) {
+                if (Ball().BallVisible) {
+                    RunToBallTarget(p, qb);
+                } else {
+                    aMajorTasks(p);
+                }
+            } else if (i == 7) {
+                qb.SetCurrentAction(9);
+                aPassBall(qb, TargetReceiver);
+            } else {
+                aMajorTasks(p);
+            }
+            TestHere(p);
+        }
+        for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
+        PacedFrame();
+    }
+    if (PlayState == psDeadBall) return; // the passer was brought down
+    if (PlayState == psPassInAir) ++offence.PassAtt;
+
+    // The flight.
+    const int32_t inFlight = PlayState;
+    clsTorqPlayer& receiver = offence.Player(TargetReceiver);
+    for (;;) {
+        ReceiverOffScreen = false;
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& p = Teams(OffenseTeam).Player(i);
+            if (i == TargetReceiver && i != 7) {
+                RunToBallTarget(p, qb);
+            } else if (i == 7) {
+                qb.SetCurrentAction(9);
+                aPassBall(qb, TargetReceiver);
+            } else {
+                aMajorTasks(p);
+            }
+        }
+        for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
+        clsBall& ball = Ball();
+        if (ball.ReachedPoint()) {
+            if (receiver.ReachedPoint(ball.TargetX, ball.TargetY) && aDidCatchBall(receiver)) {
+                ball.BallVisible = false;
+                receiver.PHasBall = true;
+                ++receiver.PStatTotalCatches;
+                ++qb.PStatTotalComplete;
+                ++offence.PassComp;
+                BallCarrier = &receiver;
+                if (ArcadeTeam(OffenseTeam)) receiver.PUserControlled = true;
+                CameraFollowPlayer(receiver);
+                ReceiverOffScreen = false;
+                PlayState = receiver.InEndZone() == 1 ? psTouchDown : psCarrierRunning;
+                return;
+            }
+            PlayState = psDeadBall;
+            break;
+        }
+        ball.MoveBall(2);
+        if (ball.OutOfBounds()) {
+            Flash_Incomplete();
+            PlayState = psDeadBall;
+            BallOnPixel() = ScrimmageY;
+            return;
+        }
+        PacedFrame();
+        if (PlayState != inFlight) break;
+    }
+    // Incomplete: the ball goes back to the line of scrimmage.
+    Ball().BallVisible = false;
+    Flash_Incomplete();
+    PlayState = psDeadBall;
+    BallOnPixel() = ScrimmageY;
+}
+
+void frmMain::GoPursuit() {
+    const int32_t remembered = PlayState;
+    ReceiverOffScreen = false;
+    ReturnLane = static_cast<int16_t>(RandomNumber(1, 3));
+    while (PlayState == remembered) {
+        for (int16_t i = 1; i <= 12; ++i) {
+            clsTorqPlayer& o = Teams(OffenseTeam).Player(i);
+            MovePursuitOffence(o, remembered);
+            clsTorqPlayer& d = Teams(DefenseTeam).Player(i);
+            if (d.PUserControlled) {
+                d.MoveUserPlayer();
+            } else if (PlayState == remembered && BallCarrier && aChasePlayer_Far(d)) {
+                if (GoTackle(d)) {
+                    PlayState = psDeadBall;
+                    return;
+                }
+            }
+        }
+        ReceiverOffScreen = false;
+        PacedFrame();
+    }
+}
+
+// One offence player's step of the pursuit. The passer who has thrown stands; his step puts
+// back a play state that another task changed, but never a touchdown or a dead ball that a
+// carrier reported.
+void frmMain::MovePursuitOffence(clsTorqPlayer& o, int32_t remembered) {
+    if (o.Index == 0) o.Index = 7;
+    if (o.PUserControlled) {
+        o.MoveUserPlayer();
+    } else if (o.Index == 7 && PassPlay == 1 && &o != BallCarrier) {
+        o.SetCurrentAction(3);
+        TestHere(o);
+        if (PlayState != psTouchDown && PlayState != psDeadBall) PlayState = remembered;
+    } else if (BallCarrier && o.Index == BallCarrier->Index) {
+        aMajorTasks(o);
+    } else {
+        aBlockClosestPlayer(o);
+    }
+    o.PCurrentTarget = false;
+}
+
+bool frmMain::GoTackle(clsTorqPlayer& tackler) {
+    clsTorqPlayer* carrier = BallCarrier;
+    if (!carrier || carrier->HasBeenTackled) return false;
+    if (tackler.StopDelay > 0) {
+        tackler.BounceBack(carrier->PStrength, carrier->PDirection());
+        tackler.SetCurrentAction(12);
+        tackler.PFrameNumber = 1;
+        return false;
+    }
+    SetCameraScrolling(false);
+    carrier->SetPDirection(RandomNumber(1, 8));
+    carrier->SetCurrentAction(13);
+    carrier->PFrameNumber = 1;
+    tackler.SetCurrentAction(12);
+    tackler.PFrameNumber = 1;
+    PlayWave("Tackle" + std::to_string(RandomNumber(1, 2)), 0, true);
+    const int16_t carrierTeam = carrier->TeamNumber;
+    const int16_t tacklerTeam = tackler.TeamNumber;
+    bool done = false;
+    while (!done) {
+        for (int16_t team : {carrierTeam, tacklerTeam}) {
+            if (team < 1 || team > 2) continue;
+            for (int16_t i = 1; i <= 12; ++i) {
+                clsTorqPlayer& p = Teams(team).Player(i);
+                if (&p == carrier && p.PFrameNumber >= 15) done = true;
+                if (&p == &tackler && p.PFrameNumber >= 15) done = true;
+                p.PFrameNumber = static_cast<int16_t>(std::min<int>(16, p.PFrameNumber + 1));
+                TestHere(p);
+            }
+        }
+        PacedFrame();
+    }
+    BallOnPixel() = carrier->PCurrentY();
+    ScrimmageX = carrier->PCurrentX();
+    carrier->PFrameNumber = 16;
+    tackler.PFrameNumber = 16;
+    PlayWave("Ref1", 0, false);
+    carrier->HasBeenTackled = true;
+    SetCameraScrolling(GameInfo().UseSlidingField);
+    PlayState = psDeadBall;
+    return true;
+}
+
+void frmMain::Flash_OutOfBounds(clsTorqPlayer& player) {
+    player.SetCurrentAction(11);
+    player.PFrameNumber = 1;
+    player.MovePlayer(player.PDirection(), 10);
+    BallOnPixel() = player.PCurrentY();
+    while (player.PFrameNumber < 15) {
+        player.PFrameNumber = static_cast<int16_t>(player.PFrameNumber + 1);
+        PacedFrame();
+    }
+    PlayWave("Ref1", 0, false);
+    Pause(1500);
+    PlayState = psDeadBall;
+}
+
+} // namespace torq
