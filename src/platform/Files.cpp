@@ -101,8 +101,9 @@ std::string ResolvePath(const std::string& relative) {
         if (end == std::string::npos) end = relative.size();
         std::string part = relative.substr(at, end - at);
         at = end + 1;
-        if (part.empty() || part == ".") continue;
-        if (!missing && part != "..") {
+        // Names come from data files too, so ".." never climbs out of where the path starts.
+        if (part.empty() || part == "." || part == "..") continue;
+        if (!missing) {
             std::string entry = FindEntry(path, part);
             if (entry.empty())
                 missing = true;

@@ -13,6 +13,8 @@ void SetProgramFolder(const std::string& folder); // tests and tools
 
 // program folder + relative path (backslashes or slashes), each part matched without
 // regard to letter case against what exists; parts that do not exist are kept as written.
+// "." and ".." parts are dropped, so the result stays inside the program folder. A path that
+// starts with '/' is resolved from the root instead.
 std::string ResolvePath(const std::string& relative);
 
 bool FileExists(const std::string& path); // a regular file

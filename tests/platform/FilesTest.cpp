@@ -47,6 +47,9 @@ TEST_F(ProgramFolderFixture, ResolvesEachPartIgnoringCase) {
         // Missing parts are kept as written, so a file can still be created there.
         {"Logos\\12A.bmp", r + "/Logos/12A.bmp"},
         {"teams\\New.ros", r + "/Teams/New.ros"},
+        // Names read from data files cannot climb out of the program folder.
+        {"..\\..\\etc\\passwd", r + "/etc/passwd"},
+        {"Teams\\.\\..\\3a.ovo", r + "/Teams/3A.ovo"},
     };
     for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.written), c.expected) << c.written;
     EXPECT_EQ(ProgramFolder(), r);

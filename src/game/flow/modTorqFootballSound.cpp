@@ -20,6 +20,8 @@ namespace {
 constexpr double WaitFraction = 0.99;
 // How often a wait looks at the play position.
 constexpr uint32_t WaitPollMs = 5;
+// A sound device that stops moving never holds the game for longer than this.
+constexpr uint32_t LongestWaitMs = 60000;
 
 // Sounds go on playing after PlayWave returns, so their buffers are kept until they end.
 std::vector<platform::SoundPtr>& PlayingSounds() {
@@ -60,7 +62,10 @@ void PlayWave(const std::string& name, int32_t volume, bool wait) {
     PlayingSounds().push_back(sound);
     if (!wait || sound->DataSize() == 0) return;
     const double needed = WaitFraction * sound->DataSize();
-    while (sound->Playing() && sound->PlayPosition() < needed) platform::Sleep(WaitPollMs);
+    const uint32_t start = platform::TickCount();
+    while (sound->Playing() && sound->PlayPosition() < needed &&
+           platform::TickCount() - start < LongestWaitMs)
+        platform::Sleep(WaitPollMs);
 }
 
 void PlayResourceSound(int16_t index, bool async) {
