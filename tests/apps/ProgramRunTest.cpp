@@ -43,8 +43,9 @@ protected:
     // Runs the game headless with a script whose screenshot goes to shot; returns the exit code.
     int RunGame(const std::string& shot, std::string* out, uint32_t seed = 7) {
         std::string script = (home_ / "run.txt").string();
+        // A desktop already at 640 x 480 goes straight to the league and the splash.
         std::ofstream(script) << "# show the first window, take its picture, close it\n"
-                              << "wait 250\nscreenshot " << (home_ / shot).string()
+                              << "desktop 640 480 16\nwait 250\nscreenshot " << (home_ / shot).string()
                               << "\nkey Escape press\nwait 50\n";
         return platform::RunProgram(ProgramDir + "/torqfootball",
                                     {"--headless", "--script", script, "--seed", std::to_string(seed)}, out);
