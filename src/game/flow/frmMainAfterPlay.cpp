@@ -1,0 +1,112 @@
+// After a down: the spot, the down and the distance, first downs and the ball going over on
+// downs; re-spotting the ball for a new possession; and the penalties with their enforcement.
+#include "game/flow/AfterPlayRules.h"
+#include "game/flow/frmMain.h"
+
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqPlayer.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "platform/Clock.h"
+
+#include <utility>
+
+namespace torq {
+
+namespace {
+
+void ShowYardLine(const rules::YardLine& shown) {
+    GameInfo().BallOn = shown.BallOn;
+    GameInfo().SetEndofField(shown.EndofField);
+}
+
+// Scrolls the play field to the ball's row, keeping its column.
+void ScrollFieldToBall() {
+    if (IFieldView* view = FieldView(1))
+        view->CentreOn(static_cast<int16_t>(view->ViewX() + 320), Ball().BallOnPixel);
+}
+
+// Every player of both teams stops where he stands.
+void StopAllPlayers() {
+    for (int team = 1; team <= 2; ++team) {
+        for (int16_t slot = 1; slot <= 12; ++slot) {
+            clsTorqPlayer& p = Teams(team).Player(slot);
+            p.PFrameNumber = 1;
+            p.SetCurrentAction(3);
+            p.IsMoving = false;
+        }
+    }
+}
+
+} // namespace
+
+void frmMain::AfterPlay() {
+    clsGameInfo& g = GameInfo();
+    const int16_t playingTeam = OffenseTeam;
+    const rules::AfterPlayOutcome o = rules::ApplyAfterPlay({g.Down, g.YardsToGo, ScrimmageY, BallOnPixel()});
+    g.Down = o.Down;
+    g.YardsToGo = o.YardsToGo;
+    if (o.NewSeriesAfterKick) UpdateBoards();
+    if (o.FirstDown) {
+        ++Teams(OffenseTeam).FirstDowns;
+        Flash_FirstDown();
+    }
+    BallOnPixel() = o.BallOnPixel;
+    ShowYardLine(o.Shown);
+    if (o.TurnoverOnDowns) {
+        // The rules have already mirrored the spot for the other team.
+        std::swap(OffenseTeam, DefenseTeam);
+        NoHuddleNext = true;
+        ScrollFieldToBall();
+    }
+    // The down's yards go to the team that ran it (after a turnover on downs that is the team
+    // that just lost the ball). A kick-off return is not a rush.
+    if (o.NewSeriesAfterKick) return;
+    clsTorqTeam& team = Teams(playingTeam);
+    if (PassPlay != 0) {
+        team.PassYards = rules::AddGainYards(team.PassYards, o.GainPixels);
+    } else {
+        ++team.RushAtt;
+        team.RushYards = rules::AddGainYards(team.RushYards, o.GainPixels);
+    }
+}
+
+void frmMain::SpotForNewPossession() {
+    clsGameInfo& g = GameInfo();
+    BallOnPixel() = rules::NewPossessionRow(BallOnPixel(), {g.BallOn, g.EndofField()});
+    ShowYardLine(rules::YardLineFromRow(BallOnPixel()));
+    NoHuddleNext = true;
+    ScrollFieldToBall();
+}
+
+void frmMain::Flash_Penalty(clsTorqPlayer& offender) {
+    clsGameInfo& g = GameInfo();
+    StopAllPlayers();
+    ScrollFieldToBall();
+    UnpacedFrame();
+    PlayWave("Ref2", 0, false);
+    // A plain wait: the flash is shown from inside the clock's tick.
+    platform::Sleep(1000);
+    PlayState = psPenaltyShown;
+
+    rules::PenaltyOutcome p;
+    if (g.PenaltyCode == 2) {
+        p = rules::EnforceOffside(g.Down, g.YardsToGo, BallOnPixel());
+    } else if (g.PenaltyCode == 1) {
+        p = rules::EnforceTimeCount(g.Down, g.YardsToGo, BallOnPixel(), g.ThreeMinuteWarning);
+    } else {
+        return;
+    }
+    g.Down = p.Down;
+    g.YardsToGo = p.YardsToGo;
+    BallOnPixel() = p.BallOnPixel;
+    clsTorqTeam& team = Teams(offender.TeamNumber == 2 ? 2 : 1);
+    team.PenalityYards += p.PenaltyYards;
+    ++team.Penalties;
+    ShowYardLine(p.Shown);
+    UpdateBoards();
+    platform::Sleep(500);
+}
+
+} // namespace torq

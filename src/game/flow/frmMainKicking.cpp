@@ -1,0 +1,290 @@
+// The kick meter, the kick-off type and the kick-off with its return; the snap wait that
+// punts and place kicks share.
+#include "game/flow/AfterPlayRules.h"
+#include "game/flow/frmMain.h"
+
+#include "game/field/DefenseTasks.h"
+#include "game/field/KickingTasks.h"
+#include "game/field/OffenseTasks.h"
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqPlayer.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "platform/Clock.h"
+#include "platform/Rounding.h"
+
+namespace torq {
+
+namespace {
+
+// The meter's needles: made on the first read and kept for the process.
+rules::KickMeterNeedles& Needles() {
+    static rules::KickMeterNeedles needles;
+    return needles;
+}
+
+// A ball kicked or fielded nowhere near anyone must not hold the match: after this many
+// frames the nearest player takes it.
+constexpr int MaxFlightFrames = 900;
+// A return that nobody ends is whistled dead after this many frames.
+constexpr int MaxReturnFrames = 2000;
+
+void Stand(clsTorqPlayer& p, int32_t facing) {
+    p.SetCurrentAction(3);
+    p.SetPDirection(facing);
+}
+
+clsTorqPlayer& NearestTo(int16_t team, int16_t x, int16_t y) {
+    clsTorqPlayer* best = &Teams(team).Player(1);
+    int32_t bestDistance = Distance(best->PCurrentX() - x, best->PCurrentY() - y);
+    for (int16_t slot = 2; slot <= 12; ++slot) {
+        clsTorqPlayer& p = Teams(team).Player(slot);
+        const int32_t d = Distance(p.PCurrentX() - x, p.PCurrentY() - y);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &p;
+        }
+    }
+    return *best;
+}
+
+} // namespace
+
+int16_t frmMain::ReadKickMeter(int16_t x, int16_t y, int16_t mode) {
+    rules::KickMeterNeedles& needles = Needles();
+    kickMeterX_ = static_cast<int16_t>(x + 75);
+    kickMeterY_ = static_cast<int16_t>(y - 90);
+    bool b1 = false;
+    if (!PollButtons(OffenseTeam, &b1, nullptr, nullptr) || !b1) return 0;
+    if (mode == 0) {
+        needles.StepPower();
+        return rules::KickMeterValue(0, needles.Power, needles.Accuracy);
+    }
+    if (mode == 1) {
+        needles.StepAccuracy();
+        return rules::KickMeterValue(1, needles.Power, needles.Accuracy);
+    }
+    return 0;
+}
+
+int16_t frmMain::AskKickoffType(int16_t team) {
+    const int16_t computerChoice =
+        rules::ComputerKickoffType(GameInfo().Quarter, Teams(team).Score, Teams(3 - team).Score);
+    if (IsComputer(team)) return computerChoice;
+    if (kickoffDialogOpen_) return 0;
+    LastKey.clear();
+    kickoffDialogOpen_ = true;
+    UnpacedFrame();
+    const int16_t choice = WaitForButtons(team, true);
+    kickoffDialogOpen_ = false;
+    // A human side without a device kicks as the computer would.
+    return choice != 0 ? choice : computerChoice;
+}
+
+void frmMain::WaitForKickSnap(int16_t team, bool followCamera) {
+    auto testPositions = [] {
+        for (int t = 1; t <= 2; ++t) {
+            for (int16_t slot = 1; slot <= 12; ++slot) {
+                clsTorqPlayer& p = Teams(t).Player(slot);
+                p.TestPosition(p.PCurrentX(), p.PCurrentY());
+            }
+        }
+    };
+    if (Teams(team).PlayMode == 0 && InputDevice(team)) {
+        for (;;) {
+            bool b1 = false;
+            PollButtons(team, &b1, nullptr, nullptr);
+            if (b1) return;
+            testPositions();
+            if (followCamera) CameraFollowPlayer(Teams(team).Player(3));
+            PacedFrame();
+        }
+    }
+    // 250 passes of a spinning loop: only the passes at which the frame delay has run out
+    // draw, so this wait is short.
+    for (int pass = 0; pass < 250; ++pass) {
+        const uint32_t due = static_cast<uint32_t>(LastFrameTick + std::max<int32_t>(0, FrameDelay));
+        if (platform::TickBefore(platform::TickCount(), due)) continue;
+        testPositions();
+        if (followCamera) CameraFollowPlayer(Teams(team).Player(3));
+        UnpacedFrame();
+    }
+}
+
+bool frmMain::AimWithKickMeter(clsTorqPlayer& kicker, int16_t* distance, int16_t* targetX) {
+    if (!InputDevice(OffenseTeam)) return false;
+    auto buttonUp = [this] {
+        bool b1 = false;
+        PollButtons(OffenseTeam, &b1, nullptr, nullptr);
+        return !b1;
+    };
+    // Power first, then direction; each needle swings while button 1 is held and the kick
+    // takes its place when the button is let go.
+    int16_t value = 0, last = 0;
+    for (int16_t mode = 0; mode <= 1; ++mode) {
+        while (!buttonUp()) PacedFrame();
+        while ((value = ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), mode)) == 0) PacedFrame();
+        while (value != 0) {
+            last = value;
+            PacedFrame();
+            value = ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), mode);
+        }
+        if (mode == 0) {
+            *distance = last;
+        } else {
+            *targetX = last;
+        }
+    }
+    return true;
+}
+
+void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
+    clsGameInfo& g = GameInfo();
+    ++Tally.Plays;
+    OffenseTeam = kickingTeam;
+    DefenseTeam = receivingTeam;
+    LoadDepthChart(2);
+    const int16_t row = rules::KickOffRow(g.BallOn);
+    for (int16_t slot = 1; slot <= 12; ++slot) {
+        aLineUpForKickOff(Teams(kickingTeam).Player(slot), row);
+        aLineUpForKickOffReturn(Teams(receivingTeam).Player(slot), row);
+    }
+    MoveFocus(1, -10, -10);
+    MoveFocus(2, -10, -10);
+    clsBall& ball = Ball();
+    ball.BallVisible = false;
+    clsTorqPlayer& kicker = Teams(kickingTeam).Player(7);
+    if (PlayState != psOpeningKickOff) {
+        ball.CurrentX = kicker.PCurrentX();
+        ball.CurrentY = kicker.PCurrentY();
+    } else {
+        SetCameraScrolling(true);
+    }
+    CameraFollowPlayer(kicker);
+    for (int i = 0; i < 75; ++i) UnpacedFrame();
+    platform::Sleep(5);
+    g.PlayClockRunning = false;
+    SetCameraScrolling(g.UseSlidingField);
+
+    kicker.PKick = rules::KickOffKick;
+    const int16_t kickType = AskKickoffType(kickingTeam);
+    const rules::KickTarget target = rules::KickOffTarget(kickType == 2 ? 2 : 1, kicker.PCurrentY());
+    CrowdSound(true);
+    PacedFrame();
+    platform::Sleep(500);
+    PlayWave("Ref1", 0, false);
+    platform::Sleep(1000);
+
+    // The run-up: the kicker's kicking action until his animation passes frame 14.
+    kicker.SetCurrentAction(7);
+    kicker.SetPDirection(5);
+    kicker.PFrameNumber = 1;
+    while (kicker.PFrameNumber <= 14) {
+        for (int16_t slot = 1; slot <= 12; ++slot) {
+            if (slot != 7) Stand(Teams(kickingTeam).Player(slot), 5);
+            Stand(Teams(receivingTeam).Player(slot), 1);
+        }
+        ++kicker.PFrameNumber;
+        PacedFrame();
+    }
+
+    PlayWave("Ball", 0, false);
+    ball.Speed = platform::CInt(kicker.PKick * 1.5);
+    ball.CurrentX = kicker.PCurrentX();
+    ball.CurrentY = kicker.PCurrentY();
+    ball.BallVisible = true;
+    ball.SendBallTo(target.X, target.Y, 1);
+    CameraFollowBall();
+    SetCameraScrolling(g.UseSlidingField);
+
+    clsTorqPlayer* catcher = nullptr;
+    for (int frame = 0; !catcher; ++frame) {
+        const bool landed = ball.ReachedPoint() || !ball.IsFlying();
+        for (int16_t slot = 1; slot <= 12; ++slot) {
+            clsTorqPlayer& p = Teams(kickingTeam).Player(slot);
+            p.SetCurrentAction(11);
+            p.SetPDirection(5);
+            p.MovePlayer(5, platform::CInt(p.PSpeed / 1.25));
+        }
+        for (int16_t slot = 1; slot <= 12 && !catcher; ++slot) {
+            clsTorqPlayer& p = Teams(receivingTeam).Player(slot);
+            if (!p.ReachedPoint(target.X, target.Y)) {
+                p.SetCurrentAction(11);
+                p.MovePlayerTo(target.X, target.Y);
+            } else if (!landed) {
+                Stand(p, 1);
+            } else {
+                catcher = &p;
+            }
+        }
+        if (!catcher && landed && frame >= MaxFlightFrames)
+            catcher = &NearestTo(receivingTeam, target.X, target.Y);
+        if (!landed && ball.IsFlying()) ball.MoveBall(1);
+        if (!catcher) PacedFrame();
+    }
+
+    // The catch and the return.
+    catcher->PUserControlled = Teams(receivingTeam).PlayMode == 0;
+    catcher->PHasBall = true;
+    BallCarrier = catcher;
+    CameraFollowPlayer(*catcher);
+    ball.BallVisible = false;
+    ReturnLane = static_cast<int16_t>(RandomNumber(1, 3));
+    BallOnPixel() = catcher->PCurrentY();
+    // The return runs while the play state stays as it was; a state that a tackle, the
+    // sideline or a touchdown would set is first moved to "carrier running", or their
+    // reports could not end it.
+    if (PlayState == psBetweenDowns || PlayState == psDeadBall || PlayState == psTouchDown ||
+        PlayState == psPenaltyShown) {
+        PlayState = psCarrierRunning;
+    }
+    const int32_t remembered = PlayState;
+    for (int frame = 0; PlayState == remembered; ++frame) {
+        for (int16_t slot = 1; slot <= 12 && PlayState == remembered; ++slot) {
+            clsTorqPlayer& p = Teams(kickingTeam).Player(slot);
+            if (aChasePlayer_Far(p) && GoTackle(p)) {
+                platform::Sleep(500);
+                PlayState = psBetweenDowns;
+            }
+        }
+        if (PlayState != remembered) break;
+        const bool arcade = Teams(receivingTeam).PlayMode == 0;
+        for (int16_t slot = 1; slot <= 12; ++slot) {
+            clsTorqPlayer& p = Teams(receivingTeam).Player(slot);
+            if (&p == BallCarrier) {
+                if (arcade && p.PUserControlled) {
+                    p.MoveUserPlayer();
+                } else {
+                    aRunToDayLight(p, ReturnLane, 0);
+                    MoveFocus(receivingTeam, p.PCurrentX(), p.PCurrentY());
+                }
+                BallOnPixel() = p.PCurrentY();
+            } else {
+                p.CurrentAssignment = 9;
+                aKickingPlayBlock(p);
+            }
+        }
+        if (frame >= MaxReturnFrames) {
+            PlayState = psBetweenDowns;
+            break;
+        }
+        PacedFrame();
+    }
+
+    OffenseTeam = receivingTeam;
+    DefenseTeam = kickingTeam;
+    if (PlayState == psTouchDown && BallCarrier &&
+        rules::ReturnerInScoringEndZone(BallCarrier->PCurrentY())) {
+        // The returner ran it back all the way: a touchdown for the receiving team.
+        touchDownOnReturn_ = true;
+        RunTouchDownSequence();
+        return;
+    }
+    g.Down = 0;
+    g.YardsToGo = 10;
+    ScrimmageY = BallOnPixel();
+    AfterPlay();
+}
+
+} // namespace torq

@@ -1,0 +1,186 @@
+// Scoring: the touchdown and its convert, the computer's and the user's convert choice, what
+// follows a field-goal try, and the score screen on which the scored-upon team chooses how to
+// get the ball back.
+#include "game/flow/AfterPlayRules.h"
+#include "game/flow/frmMain.h"
+
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqPlayer.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "platform/Clock.h"
+
+#include <utility>
+
+namespace torq {
+
+namespace {
+
+// The touchdown banner is the flash sheet's top row.
+constexpr int16_t TouchDownFlashRow = 0;
+
+int16_t TeamOf(const clsTorqPlayer* player, int16_t fallback) {
+    if (player && (player->TeamNumber == 1 || player->TeamNumber == 2)) return player->TeamNumber;
+    return fallback;
+}
+
+} // namespace
+
+int16_t frmMain::WaitForButtons(int16_t team, bool allowSecond) {
+    for (;;) {
+        bool b1 = false, b2 = false;
+        if (!PollButtons(team, &b1, &b2, nullptr)) return 0;
+        if (b1) return 1;
+        if (allowSecond && b2) return 2;
+        PacedFrame();
+    }
+}
+
+void frmMain::Flash_TouchDown(bool pat) {
+    ReceiverOffScreen = false;
+    const int16_t team = TeamOf(BallCarrier, OffenseTeam);
+    SetCameraScrolling(false);
+    PlayWave("TD", 0, false);
+    if (BallCarrier) {
+        // The scorer's celebration, one step a frame until the animation has run through.
+        BallCarrier->SetCurrentAction(14);
+        BallCarrier->PFrameNumber = 1;
+        BallCarrier->SetPDirection(4);
+        while (BallCarrier->PFrameNumber <= 14) {
+            ++BallCarrier->PFrameNumber;
+            PacedFrame();
+        }
+    }
+    ShowFlash(TouchDownFlashRow, team);
+    platform::Sleep(2000);
+    AddPoints(team, pat ? rules::ConvertPlayPoints : rules::TouchDownPoints);
+    MatchTeamTally& tally = Tally.Team[static_cast<size_t>(team)];
+    if (pat) {
+        ++tally.ConvertsPlay;
+    } else {
+        ++tally.Touchdowns;
+    }
+}
+
+int16_t frmMain::AskConvertType(int16_t team) {
+    UnpacedFrame();
+    const clsGameInfo& g = GameInfo();
+    if (!IsComputer(team)) {
+        LastKey.clear();
+        UnpacedFrame();
+        const int16_t choice = WaitForButtons(team, true);
+        if (choice != 0) return choice;
+        // A human side without an input device is answered as the computer would answer.
+    }
+    return rules::ComputerConvertChoice(g.Quarter, g.QuarterMinutes, g.QuarterLength, Teams(team).Score,
+                                        Teams(3 - team).Score);
+}
+
+void frmMain::RunTouchDownSequence() {
+    clsGameInfo& g = GameInfo();
+    // The scoring team is fixed here: a convert may leave the ball with the other team.
+    const int16_t scoringTeam = TeamOf(BallCarrier, OffenseTeam);
+    const bool fromKickReturn = touchDownOnReturn_;
+    touchDownOnReturn_ = false;
+    Flash_TouchDown(false);
+    if (!fromKickReturn) {
+        const double yards = rules::TouchDownGainYards(ScrimmageY);
+        clsTorqTeam& offence = Teams(OffenseTeam);
+        if (PassPlay != 0) {
+            offence.PassYards = rules::AddGainYards(offence.PassYards, yards * rules::PixelsPerYard);
+        } else {
+            ++offence.RushAtt;
+            offence.RushYards = rules::AddGainYards(offence.RushYards, yards * rules::PixelsPerYard);
+        }
+    }
+    OffenseTeam = scoringTeam;
+    DefenseTeam = static_cast<int16_t>(3 - scoringTeam);
+
+    const int16_t choice = AskConvertType(scoringTeam);
+    if (choice == 1) {
+        BallOnPixel() = rules::ConvertRow;
+        g.BallOn = rules::ConvertBallOn;
+        AddPoints(scoringTeam, GoFieldGoal(true));
+    } else if (choice == 2) {
+        RunConvertPlay();
+    }
+    ShowScoreScreen(scoringTeam, true);
+    g.BallOn = rules::KickOffBallOnTouchDown;
+    SetCameraScrolling(g.UseSlidingField);
+    GoKickOff(scoringTeam, static_cast<int16_t>(3 - scoringTeam));
+}
+
+void frmMain::RunConvertPlay() {
+    clsGameInfo& g = GameInfo();
+    BallOnPixel() = rules::ConvertRow;
+    g.BallOn = rules::ConvertBallOn;
+    g.SetEndofField(1);
+    g.GameClockRunning = false;
+    PlayState = psBetweenDowns;
+    PassPlay = 0;
+    GoHuddleUp();
+    SelectPlay();
+    GoHuddleBreak();
+    GoFormation();
+    g.GameClockRunning = true;
+    GoMotion();
+    g.PlayClockRunning = false;
+    GoPlay();
+    if (PlayState == psAboutToThrow) GoPass();
+    if (PlayState == psCarrierRunning) {
+        ReceiverOffScreen = false;
+        GoPursuit();
+    }
+    if (PlayState == psTouchDown) Flash_TouchDown(true);
+}
+
+void frmMain::FieldGoalOutcome(int16_t points) {
+    clsGameInfo& g = GameInfo();
+    if (points > 0) {
+        AddPoints(OffenseTeam, points);
+        g.BallOn = rules::KickOffBallOnOpening;
+        if (ShowScoreScreen(OffenseTeam, false) == 1) {
+            GoKickOff(OffenseTeam, DefenseTeam);
+            return;
+        }
+    }
+    // The other team scrimmages from its own 35.
+    NoHuddleNext = true;
+    BallOnPixel() = rules::FieldGoalTurnoverNewRow();
+    const rules::YardLine shown = rules::FieldGoalTurnoverYardLine();
+    g.BallOn = shown.BallOn;
+    g.SetEndofField(shown.EndofField);
+    if (IFieldView* view = FieldView(1))
+        view->CentreOn(static_cast<int16_t>(view->ViewX() + 320), BallOnPixel());
+    g.Down = 1;
+    g.YardsToGo = 10;
+    std::swap(OffenseTeam, DefenseTeam);
+}
+
+int16_t frmMain::ShowScoreScreen(int16_t scoringTeam, bool afterTouchDown) {
+    const int16_t choosing = static_cast<int16_t>(3 - scoringTeam);
+    // The panel slides down from above the screen, one paced frame a step.
+    for (scorePanelY_ = -585; scorePanelY_ + 50 <= 0;
+         scorePanelY_ = static_cast<int16_t>(scorePanelY_ + 50)) {
+        PacedFrame();
+    }
+    scorePanelY_ = 0;
+    int16_t result = 0;
+    if (afterTouchDown) {
+        result = 1;
+    } else if (!IsComputer(choosing)) {
+        result = WaitForButtons(choosing, true);
+    }
+    if (result == 0) {
+        result = rules::ComputerScoreScreenChoice(GameInfo().Quarter, Teams(choosing).Score,
+                                                  Teams(scoringTeam).Score);
+    }
+    PacedFrame();
+    platform::Sleep(3500);
+    platform::DoEvents();
+    scorePanelY_ = -1000;
+    return result;
+}
+
+} // namespace torq

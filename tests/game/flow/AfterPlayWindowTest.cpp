@@ -1,0 +1,178 @@
+// The after-play rules as the match window applies them: possession, the spot and the
+// no-huddle flag after a turnover on downs, the statistics of the team that ran the down,
+// penalties near the three-minute warning, and the restart after a field-goal try.
+#include "game/field/clsBall.h"
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/frmMain.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "platform/Backend.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace torq {
+namespace {
+
+class AfterPlayWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetProgramFolder(TORQ_PROGRAM_DIR);
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        platform::Start(options);
+        CreateTeams();
+        CreateBall();
+        ResetMatchVariables();
+        SetUpMatchPlayers();
+        for (int team = 1; team <= 2; ++team) Teams(team).PlayMode = 2;
+        form_ = std::make_unique<frmMain>();
+        form_->DrawFrames = false;
+        form_->FrameDelay = 0;
+        clsGameInfo& g = GameInfo();
+        g.QuarterLength = 15;
+        g.Quarter = 2;
+        g.QuarterMinutes = 10;
+        g.ThreeMinuteWarning = false;
+        OffenseTeam = 1;
+        DefenseTeam = 2;
+        NoHuddleNext = false;
+    }
+    void TearDown() override {
+        form_.reset();
+        platform::Shutdown();
+        platform::SetProgramFolder("");
+    }
+
+    void Situation(int16_t down, int16_t toGo, int16_t scrimmageRow, int16_t ballRow) {
+        GameInfo().Down = down;
+        GameInfo().YardsToGo = toGo;
+        ScrimmageY = scrimmageRow;
+        Ball().BallOnPixel = ballRow;
+    }
+
+    std::unique_ptr<frmMain> form_;
+};
+
+TEST_F(AfterPlayWindowTest, TurnoverOnDownsHandsTheBallOverAtTheMirroredSpot) {
+    Situation(3, 2, 1000, 990);
+    form_->PassPlay = 0;
+    form_->AfterPlay();
+    EXPECT_EQ(OffenseTeam, 2);
+    EXPECT_EQ(DefenseTeam, 1);
+    EXPECT_EQ(Ball().BallOnPixel, 3102 - 990);
+    EXPECT_EQ(GameInfo().Down, 1);
+    EXPECT_EQ(GameInfo().YardsToGo, 10);
+    EXPECT_EQ(GameInfo().EndofField(), 0);
+    EXPECT_TRUE(NoHuddleNext) << "the next down starts without a huddle";
+    // The failed run counts for the team that ran it, not for the team that now has the ball.
+    EXPECT_EQ(Teams(1).RushAtt, 1);
+    EXPECT_EQ(Teams(2).RushAtt, 0);
+}
+
+TEST_F(AfterPlayWindowTest, FirstDownAndYardsOfAPass) {
+    Situation(2, 4, 1500, 1300); // a 10-yard pass
+    form_->PassPlay = 1;
+    form_->AfterPlay();
+    EXPECT_EQ(OffenseTeam, 1);
+    EXPECT_EQ(GameInfo().Down, 1);
+    EXPECT_EQ(GameInfo().YardsToGo, 10);
+    EXPECT_EQ(Teams(1).FirstDowns, 1);
+    EXPECT_EQ(Teams(1).PassYards, 10);
+    EXPECT_EQ(Teams(1).RushAtt, 0);
+    EXPECT_FALSE(NoHuddleNext);
+}
+
+TEST_F(AfterPlayWindowTest, KickOffReturnStartsTheSeriesWithoutARushingAttempt) {
+    Situation(0, 10, 1800, 1800);
+    form_->PassPlay = 0;
+    form_->AfterPlay();
+    EXPECT_EQ(GameInfo().Down, 1);
+    EXPECT_EQ(GameInfo().YardsToGo, 10);
+    EXPECT_EQ(Teams(1).RushAtt, 0);
+    EXPECT_EQ(Teams(1).FirstDowns, 0);
+}
+
+TEST_F(AfterPlayWindowTest, TimeCountOnThirdDownInTheLastThreeMinutesCostsTenYards) {
+    GameInfo().ThreeMinuteWarning = true;
+    GameInfo().PenaltyCode = 1;
+    Situation(3, 4, 1500, 1500);
+    form_->Flash_Penalty(Teams(1).Player(7));
+    EXPECT_EQ(Ball().BallOnPixel, 1690);
+    EXPECT_EQ(GameInfo().Down, 3);
+    EXPECT_EQ(GameInfo().YardsToGo, 14);
+    EXPECT_EQ(PlayState, psPenaltyShown);
+    EXPECT_EQ(Teams(1).Penalties, 1);
+    EXPECT_EQ(Teams(1).PenalityYards, 10);
+    EXPECT_EQ(Teams(2).Penalties, 0);
+
+    // On second down it costs the down and no yards.
+    Situation(2, 7, 1500, 1500);
+    form_->Flash_Penalty(Teams(1).Player(7));
+    EXPECT_EQ(Ball().BallOnPixel, 1500);
+    EXPECT_EQ(GameInfo().Down, 3);
+    EXPECT_EQ(GameInfo().YardsToGo, 7);
+    EXPECT_EQ(Teams(1).Penalties, 2);
+    EXPECT_EQ(Teams(1).PenalityYards, 10);
+}
+
+TEST_F(AfterPlayWindowTest, OffsideCountsAgainstTheDefence) {
+    GameInfo().PenaltyCode = 2;
+    Situation(2, 8, 1500, 1500);
+    form_->Flash_Penalty(Teams(2).Player(1));
+    EXPECT_EQ(Ball().BallOnPixel, 1405);
+    EXPECT_EQ(GameInfo().YardsToGo, 3);
+    EXPECT_EQ(Teams(2).Penalties, 1);
+    EXPECT_EQ(Teams(2).PenalityYards, 5);
+    EXPECT_EQ(Teams(1).Penalties, 0);
+}
+
+TEST_F(AfterPlayWindowTest, MissedFieldGoalGivesTheOtherTeamItsOwn35) {
+    // The kick was tried from the attacked half or from the own half: either way the other
+    // team starts from its own 35.
+    for (int32_t end : {1, 0}) {
+        SCOPED_TRACE("kicked from EndofField " + std::to_string(end));
+        OffenseTeam = 1;
+        DefenseTeam = 2;
+        GameInfo().SetEndofField(end);
+        GameInfo().BallOn = 40;
+        form_->FieldGoalOutcome(0);
+        EXPECT_EQ(OffenseTeam, 2);
+        EXPECT_EQ(Ball().BallOnPixel, 1936);
+        EXPECT_EQ(GameInfo().BallOn, 35);
+        EXPECT_EQ(GameInfo().EndofField(), 0);
+        EXPECT_EQ(GameInfo().Down, 1);
+        EXPECT_EQ(GameInfo().YardsToGo, 10);
+        EXPECT_TRUE(NoHuddleNext);
+        EXPECT_EQ(Teams(1).Score + Teams(2).Score, 0);
+    }
+}
+
+TEST_F(AfterPlayWindowTest, ComputerBehindInTheFourthTakesTheBallAtItsOwn35AfterAFieldGoal) {
+    GameInfo().Quarter = 4;
+    Teams(1).Score = 10;
+    Teams(2).Score = 3;
+    form_->FieldGoalOutcome(3);
+    EXPECT_EQ(Teams(1).Score, 13);
+    EXPECT_EQ(form_->Tally.Team[1].PointsScored, 3);
+    EXPECT_EQ(OffenseTeam, 2) << "team 2, behind, scrimmages instead of receiving a kick-off";
+    EXPECT_EQ(Ball().BallOnPixel, 1936);
+}
+
+TEST_F(AfterPlayWindowTest, ComputerConvertChoiceThroughTheWindow) {
+    GameInfo().Quarter = 4;
+    GameInfo().QuarterMinutes = 0;
+    Teams(1).Score = 13;
+    Teams(2).Score = 15;
+    EXPECT_EQ(form_->AskConvertType(1), 2);
+    GameInfo().Quarter = 3;
+    EXPECT_EQ(form_->AskConvertType(1), 1);
+    GameInfo().Quarter = 5;
+    Teams(1).Score = 20;
+    Teams(2).Score = 21;
+    EXPECT_EQ(form_->AskConvertType(1), 2) << "in overtime two points win where one only ties";
+}
+
+} // namespace
+} // namespace torq
