@@ -33,7 +33,9 @@ protected:
     }
     void TearDown() override {
         SetStartupScreens(nullptr);
-        DisplayChanged = false;
+        DisplayChanged = false; // leave the program-wide values as a fresh process has them
+        FullScreen = false;
+        GameInfo().BitDepth = 0;
         HeadlessProgramFolder::TearDown();
     }
     // Runs the check on a desktop of the given mode; returns the exit code, or -1 when the
