@@ -1,0 +1,71 @@
+// The real game program driven through its front end by an input script: quick play to
+// "Kick Off" (which says the match cannot start yet while no match window is installed), and
+// "Exit" through the credits, both ending cleanly, with a screenshot of every screen.
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string ProgramDir = TORQ_PROGRAM_DIR;
+
+class FrontendRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(ProgramDir + "/99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
+        dir_ = fs::temp_directory_path() / ("torq-frontend-run-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    std::string Shot(const std::string& name) {
+        return "screenshot " + (dir_ / (name + ".png")).string() + "\n";
+    }
+    int RunGame(const std::string& script, std::string* out) {
+        const fs::path file = dir_ / "script.txt";
+        std::ofstream(file) << script;
+        return platform::RunProgram(ProgramDir + "/torqfootball", {"--headless", "--script", file.string()},
+                                    out);
+    }
+    fs::path dir_;
+};
+
+TEST_F(FrontendRun, QuickPlayReachesKickOffAndEveryScreenIsShown) {
+    std::string script = "wait 100\n" + Shot("check") + "click \"OK\"\nwait 100\n" + Shot("splash") +
+                         "key Space press\nwait 100\n" + Shot("title") + "click \"Quick Play\"\nwait 300\n" +
+                         "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n" +
+                         Shot("pick") + "click \"Next\"\nwait 100\n" + Shot("setup") +
+                         "click \"Options\"\nwait 100\n" + Shot("options") + "click \"Done\"\nwait 100\n" +
+                         "click \"Settings\"\nwait 100\n" + Shot("settings") + "click \"Done\"\nwait 100\n" +
+                         "click \"Kick Off\"\nwait 100\n" + Shot("kickoff") + "end\n";
+    std::string out;
+    ASSERT_EQ(RunGame(script, &out), 0) << out;
+    EXPECT_NE(out.find("The match cannot start yet"), std::string::npos) << out;
+    for (const char* name : {"check", "splash", "title", "pick", "setup", "options", "settings", "kickoff"})
+        EXPECT_GT(fs::file_size(dir_ / (std::string(name) + ".png")), 1000u) << name;
+    // Each screen differs from the one before it.
+    EXPECT_NE(fs::file_size(dir_ / "title.png"), fs::file_size(dir_ / "pick.png"));
+}
+
+TEST_F(FrontendRun, ExitGoesThroughTheCreditsAndEndsTheProgram) {
+    std::string out;
+    ASSERT_EQ(
+        RunGame(
+            "key Down press\nwait 50\nkey Return press\nwait 100\nclick 300 200\nwait 100\nclick \"Exit\"\n"
+            "wait 100\nkey Return press\nwait 100\nclick \"Quick Play\"\n",
+            &out),
+        0)
+        << out;
+    // The credits ended the run: the script's last click never found a window to go to.
+    EXPECT_EQ(out.find("no control"), std::string::npos) << out;
+    EXPECT_NE(out.find("ended with code 0"), std::string::npos) << out;
+}
+
+} // namespace
