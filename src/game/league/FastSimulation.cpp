@@ -1,0 +1,166 @@
+#include "game/league/FastSimulation.h"
+
+#include "game/field/clsTorqTeam.h"
+#include "game/league/LeagueStatements.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+
+#include <cstdlib>
+
+namespace torq::league {
+
+namespace {
+
+using platform::MessageIcon;
+
+void Refuse(FastSimOutcome& outcome, FastSimRefusal why, std::string message, MessageIcon icon) {
+    outcome.Refusal = why;
+    outcome.Message = std::move(message);
+    outcome.Icon = icon;
+}
+
+bool RosterFileExists(const std::string& teamName) {
+    return platform::FileExists(platform::ResolvePath("Teams\\" + teamName + ".ros"));
+}
+
+// The game's row in its week: found, and whether it has been played.
+struct ScheduledGame {
+    bool Found = false;
+    bool Played = false;
+};
+
+ScheduledGame FindGame(platform::Database& league, int32_t week, const std::string& home,
+                       const std::string& visitors) {
+    ScheduledGame game;
+    platform::Recordset rs = ScheduleWeek(league, week);
+    for (; !rs.EndOfFile(); rs.MoveNext()) {
+        if (rs.Field("HomeTeam").AsText() != home || rs.Field("VisitingTeam").AsText() != visitors) continue;
+        game.Found = true;
+        game.Played = game.Played || rs.Field("Played").AsBool();
+    }
+    return game;
+}
+
+// The team's logo number, when its row holds one; nothing when the team has no row.
+bool ReadTeamLogo(platform::Database& league, const std::string& teamName, std::optional<int16_t>* logo) {
+    platform::Recordset rs = TeamRow(league, teamName);
+    if (rs.EndOfFile()) return false;
+    logo->reset();
+    if (rs.HasField("SelectionLogo")) {
+        const std::string text = rs.Field("SelectionLogo").AsText();
+        char* end = nullptr;
+        const long n = std::strtol(text.c_str(), &end, 10);
+        if (end != text.c_str() && n >= 0 && n <= 32767) *logo = static_cast<int16_t>(n);
+    }
+    return true;
+}
+
+// The checks of "Play Selected", plus the rows and files the simulation needs.
+bool CheckGame(platform::Database& league, FastSimOutcome& outcome) {
+    const int16_t currentWeek = CurrentWeekOfSchedule(league);
+    if (outcome.Week != currentWeek) {
+        Refuse(outcome, FastSimRefusal::NotCurrentWeek,
+               "You must finish week " + std::to_string(currentWeek) + " of the schedule.",
+               MessageIcon::Information);
+        return false;
+    }
+    if (outcome.HomeTeam.empty() || outcome.VisitingTeam.empty()) {
+        Refuse(outcome, FastSimRefusal::NoGameSelected, "Select a game of the schedule first.",
+               MessageIcon::Information);
+        return false;
+    }
+    const ScheduledGame game = FindGame(league, outcome.Week, outcome.HomeTeam, outcome.VisitingTeam);
+    if (!game.Found) {
+        Refuse(outcome, FastSimRefusal::NoSuchGame,
+               "Week " + std::to_string(outcome.Week) + " has no game of the " + outcome.VisitingTeam +
+                   " at the " + outcome.HomeTeam + ".",
+               MessageIcon::Information);
+        return false;
+    }
+    if (game.Played) {
+        Refuse(outcome, FastSimRefusal::AlreadyPlayed, "This game has already been played.",
+               MessageIcon::Information);
+        return false;
+    }
+    if (!RosterFileExists(outcome.HomeTeam) || !RosterFileExists(outcome.VisitingTeam)) {
+        Refuse(outcome, FastSimRefusal::MissingRoster, "Missing a team roster file.", MessageIcon::Warning);
+        return false;
+    }
+    for (const std::string* name : {&outcome.HomeTeam, &outcome.VisitingTeam}) {
+        std::optional<int16_t>* logo = name == &outcome.HomeTeam ? &outcome.HomeLogo : &outcome.VisitorsLogo;
+        if (!ReadTeamLogo(league, *name, logo)) {
+            Refuse(outcome, FastSimRefusal::NoSuchTeam, "The league has no team named " + *name + ".",
+                   MessageIcon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+TeamGameTotals Totals(const std::string& name, const clsSimulateGame& own, const clsSimulateGame& opponent) {
+    return TeamGameTotals{name,
+                          own.TotalPointsScored,
+                          opponent.TotalPointsScored,
+                          own.PassAttempts,
+                          own.PassCompletions,
+                          own.RunAttempts,
+                          own.RushingYardage};
+}
+
+std::string Slash(int32_t a, int32_t b) {
+    return std::to_string(a) + "/" + std::to_string(b);
+}
+
+} // namespace
+
+FastSimOutcome FastSimGame(platform::Database& league, int32_t week, const std::string& homeTeam,
+                           const std::string& visitingTeam) {
+    FastSimOutcome outcome;
+    outcome.Week = week;
+    outcome.HomeTeam = homeTeam;
+    outcome.VisitingTeam = visitingTeam;
+    outcome.Title = "Fast Sim - [" + homeTeam + " vs. " + visitingTeam + "]";
+    if (!CheckGame(league, outcome)) return outcome;
+
+    outcome.Home.SimulateGame();
+    outcome.Visitors.SimulateGame();
+    outcome.BoxScore = BoxScoreLines(outcome.Home, outcome.Visitors);
+
+    GameResult result;
+    result.Week = week;
+    result.Home = Totals(homeTeam, outcome.Home, outcome.Visitors);
+    result.Visitors = Totals(visitingTeam, outcome.Visitors, outcome.Home);
+    WriteGameResult(league, result, ResultOrder::TeamsFirst);
+    return outcome;
+}
+
+std::vector<BoxScoreLine> BoxScoreLines(const clsSimulateGame& home, const clsSimulateGame& visitors) {
+    auto line = [&](const char* caption, auto figure) {
+        return BoxScoreLine{caption, figure(home), figure(visitors)};
+    };
+    using G = const clsSimulateGame&;
+    return {
+        line("Score", [](G g) { return std::to_string(g.TotalPointsScored); }),
+        line("First Downs", [](G g) { return std::to_string(g.FirstDowns); }),
+        line("Passes Att / Comp / Yards",
+             [](G g) {
+                 return Slash(g.PassAttempts, g.PassCompletions) + "/" + std::to_string(g.PassingYardage);
+             }),
+        line("Rushes / Yards", [](G g) { return Slash(g.RunAttempts, g.RushingYardage); }),
+        line("Team Losses", [](G g) { return Slash(g.Penalties, g.PenaltyYards); }),
+        line("Net Offense", [](G g) { return std::to_string(g.NetYards); }),
+        line("Sacks For", [](G g) { return std::to_string(g.SacksFor); }),
+        line("Turnovers - Fumbles / INT's", [](G g) { return Slash(g.FumblesLost, g.InterceptionsFor); }),
+    };
+}
+
+void CopyIntoTeam(const clsSimulateGame& game, clsTorqTeam& team) {
+    team.Score = static_cast<int16_t>(game.TotalPointsScored);
+    team.FirstDowns = game.FirstDowns;
+    team.PassAtt = game.PassAttempts;
+    team.PassComp = game.PassCompletions;
+    team.RushAtt = game.RunAttempts;
+    team.RushYards = game.RushingYardage;
+}
+
+} // namespace torq::league
