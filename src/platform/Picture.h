@@ -1,7 +1,7 @@
 #pragma once
 // A picture in memory: what picture files, the picture library and text rendering give
-// back, before it becomes a surface. Pixels are stored as colours 0x00BBGGRR (see Colour.h); an 8-bit picture also
-// keeps its palette indices so that an 8-bit surface can take them unchanged.
+// back, before it becomes a surface. Pixels are stored as colours 0x00BBGGRR (see Colour.h); an 8-bit picture
+// also keeps its palette indices so that an 8-bit surface can take them unchanged.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,10 +12,10 @@ namespace platform {
 struct Picture {
     int Width = 0;
     int Height = 0;
-    int BitsPerPixel = 24;            // 8 or 24 as the file had it
-    std::vector<uint32_t> Pixels;     // Width * Height, top row first, colours 0x00BBGGRR
-    std::vector<uint8_t> Indices;     // Width * Height palette indices when BitsPerPixel == 8
-    std::vector<uint32_t> Palette;    // colours 0x00BBGGRR when BitsPerPixel == 8
+    int BitsPerPixel = 24;         // 8 or 24 as the file had it
+    std::vector<uint32_t> Pixels;  // Width * Height, top row first, colours 0x00BBGGRR
+    std::vector<uint8_t> Indices;  // Width * Height palette indices when BitsPerPixel == 8
+    std::vector<uint32_t> Palette; // colours 0x00BBGGRR when BitsPerPixel == 8
 
     uint32_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 };

@@ -6,10 +6,18 @@
 
 namespace platform {
 
-inline int64_t RoundHalfEven(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
-inline int32_t CLng(double v) { return static_cast<int32_t>(RoundHalfEven(v)); }
-inline int16_t CInt(double v) { return static_cast<int16_t>(RoundHalfEven(v)); }
+inline int64_t RoundHalfEven(double v) {
+    return static_cast<int64_t>(std::nearbyint(v));
+}
+inline int32_t CLng(double v) {
+    return static_cast<int32_t>(RoundHalfEven(v));
+}
+inline int16_t CInt(double v) {
+    return static_cast<int16_t>(RoundHalfEven(v));
+}
 // Int(): the floor, also for negative values.
-inline int64_t IntFloor(double v) { return static_cast<int64_t>(std::floor(v)); }
+inline int64_t IntFloor(double v) {
+    return static_cast<int64_t>(std::floor(v));
+}
 
 } // namespace platform

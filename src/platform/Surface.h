@@ -34,15 +34,18 @@ public:
     // The colour 0x00BBGGRR of a raw value.
     uint32_t ColourOf(uint32_t raw) const;
 
-    void SetColourKey(uint32_t raw) { key_ = raw; hasKey_ = true; }
+    void SetColourKey(uint32_t raw) {
+        key_ = raw;
+        hasKey_ = true;
+    }
     void ClearColourKey() { hasKey_ = false; }
     bool HasColourKey() const { return hasKey_; }
     uint32_t ColourKey() const { return key_; }
 
-    uint32_t GetPixel(int x, int y) const;           // raw; 0 outside
-    void SetPixel(int x, int y, uint32_t raw);        // ignored outside
+    uint32_t GetPixel(int x, int y) const;     // raw; 0 outside
+    void SetPixel(int x, int y, uint32_t raw); // ignored outside
     void Fill(uint32_t raw);
-    void FillRect(const Rect& r, uint32_t raw);       // clipped
+    void FillRect(const Rect& r, uint32_t raw); // clipped
 
     // The fast copy: src columns/rows of srcRect to (x, y), no stretching, no clipping.
     // Refused (returns false, nothing drawn) when srcRect is empty or leaves the source,
