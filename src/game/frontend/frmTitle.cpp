@@ -29,8 +29,9 @@ frmTitle::frmTitle() {
         auto& button =
             Add<Panel>(platform::Rect{left, 318, left + 134, 462}, Captions[static_cast<size_t>(i)]);
         button.Transparent = true;
-        button.PictureArea = {17, 6, 117, 106};
-        button.CaptionArea = {0, 106, 134, 142};
+        button.PictureArea = {22, 6, 122, 106};
+        // The pointed-at caption (Arial Black, 18 points) may reach past the panel's edges.
+        button.CaptionArea = {-8, 106, 152, 142};
         buttons_[static_cast<size_t>(i)] = &button;
         button.MouseEnter = [this, i] { Enter(i); };
         button.MouseLeave = [this, i] { Leave(i); };
