@@ -105,13 +105,18 @@ public:
     void FieldGoalOutcome(int16_t points);
     // The two-point convert: one scrimmage down from 5 yards out.
     void RunConvertPlay();
-    // Polls a team's device each paced frame until button 1 (1) or, when allowed, button 2
-    // (2) is down; 0 at once when the team has no device.
-    int16_t WaitForButtons(int16_t team, bool allowSecond);
     // The score panel's top edge on the screen while it is shown (-1000: hidden).
     int16_t scorePanelY_ = -1000;
     // The touchdown about to be run was scored on a kick-off return.
     bool touchDownOnReturn_ = false;
+    // A frame with an overlay painted over the field (paced like PacedFrame when asked).
+    void OverlayFrame(bool paced, const std::function<void(platform::Surface&)>& paint);
+    void PaintPenaltyFlash(platform::Surface& back, clsTorqPlayer& offender, int32_t penaltyCode);
+    void PaintScorePanel(platform::Surface& back, int16_t choosingTeam, bool prompt);
+    // Shows a dialog picture with the team's logo and waits for button 1 (1) or 2 (2) of the
+    // team's device; 0 at once when the team has no device.
+    int16_t DialogChoice(int16_t team, const std::string& dialog, int32_t width, int32_t height, int16_t logoX,
+                         int16_t logoY);
     // ==== end of after-play rules =========================================================
 
     // ==== kicking plays (frmMainKicking.cpp) ==============================================

@@ -85,6 +85,8 @@ void frmMain::Flash_Penalty(clsTorqPlayer& offender) {
     StopAllPlayers();
     ScrollFieldToBall();
     UnpacedFrame();
+    const int32_t code = g.PenaltyCode;
+    OverlayFrame(false, [&](platform::Surface& back) { PaintPenaltyFlash(back, offender, code); });
     PlayWave("Ref2", 0, false);
     // A plain wait: the flash is shown from inside the clock's tick.
     platform::Sleep(1000);

@@ -76,7 +76,7 @@ int16_t frmMain::AskKickoffType(int16_t team) {
     LastKey.clear();
     kickoffDialogOpen_ = true;
     UnpacedFrame();
-    const int16_t choice = WaitForButtons(team, true);
+    const int16_t choice = DialogChoice(team, "DIALOG_KICKOFF", 199, 149, 185, 120);
     kickoffDialogOpen_ = false;
     // A human side without a device kicks as the computer would.
     return choice != 0 ? choice : computerChoice;

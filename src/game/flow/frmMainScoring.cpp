@@ -27,16 +27,6 @@ int16_t TeamOf(const clsTorqPlayer* player, int16_t fallback) {
 
 } // namespace
 
-int16_t frmMain::WaitForButtons(int16_t team, bool allowSecond) {
-    for (;;) {
-        bool b1 = false, b2 = false;
-        if (!PollButtons(team, &b1, &b2, nullptr)) return 0;
-        if (b1) return 1;
-        if (allowSecond && b2) return 2;
-        PacedFrame();
-    }
-}
-
 void frmMain::Flash_TouchDown(bool pat) {
     ReceiverOffScreen = false;
     const int16_t team = TeamOf(BallCarrier, OffenseTeam);
@@ -69,7 +59,7 @@ int16_t frmMain::AskConvertType(int16_t team) {
     if (!IsComputer(team)) {
         LastKey.clear();
         UnpacedFrame();
-        const int16_t choice = WaitForButtons(team, true);
+        const int16_t choice = DialogChoice(team, "DIALOG_PAT", 199, 149, 180, 110);
         if (choice != 0) return choice;
         // A human side without an input device is answered as the computer would answer.
     }
@@ -160,23 +150,36 @@ void frmMain::FieldGoalOutcome(int16_t points) {
 
 int16_t frmMain::ShowScoreScreen(int16_t scoringTeam, bool afterTouchDown) {
     const int16_t choosing = static_cast<int16_t>(3 - scoringTeam);
+    auto panelFrame = [this, choosing](bool prompt) {
+        OverlayFrame(true, [this, choosing, prompt](platform::Surface& back) {
+            PaintScorePanel(back, choosing, prompt);
+        });
+    };
     // The panel slides down from above the screen, one paced frame a step.
     for (scorePanelY_ = -585; scorePanelY_ + 50 <= 0;
          scorePanelY_ = static_cast<int16_t>(scorePanelY_ + 50)) {
-        PacedFrame();
+        panelFrame(false);
     }
     scorePanelY_ = 0;
+    const bool asks = !afterTouchDown && !IsComputer(choosing) && InputDevice(choosing) != nullptr;
     int16_t result = 0;
     if (afterTouchDown) {
         result = 1;
-    } else if (!IsComputer(choosing)) {
-        result = WaitForButtons(choosing, true);
+    } else if (asks) {
+        // The prompt stays up until the scored-upon team presses button 1 or 2.
+        while (result == 0) {
+            bool b1 = false, b2 = false;
+            PollButtons(choosing, &b1, &b2, nullptr);
+            result = b1 ? 1 : (b2 ? 2 : 0);
+            panelFrame(true);
+        }
     }
     if (result == 0) {
+        // A computer team, or a human side without a device, chooses as the computer does.
         result = rules::ComputerScoreScreenChoice(GameInfo().Quarter, Teams(choosing).Score,
                                                   Teams(scoringTeam).Score);
     }
-    PacedFrame();
+    panelFrame(asks);
     platform::Sleep(3500);
     platform::DoEvents();
     scorePanelY_ = -1000;
