@@ -115,8 +115,8 @@ public:
     void PaintScorePanel(platform::Surface& back, int16_t choosingTeam, bool prompt);
     // Shows a dialog picture with the team's logo and waits for button 1 (1) or 2 (2) of the
     // team's device; 0 at once when the team has no device.
-    int16_t DialogChoice(int16_t team, const std::string& dialog, int32_t width, int32_t height, int16_t logoX,
-                         int16_t logoY);
+    int16_t DialogChoice(int16_t team, const std::string& dialog, int32_t width, int32_t height,
+                         int16_t logoX, int16_t logoY);
     // ==== end of after-play rules =========================================================
 
     // ==== kicking plays (frmMainKicking.cpp) ==============================================
