@@ -1,0 +1,68 @@
+#pragma once
+// What the match window holds for drawing: its two views, the sheets the sprites are cut
+// from, the logo sprites, the flash sheet and the crowd's sound buffer.
+#include "blitworks/PDSprite.h"
+#include "game/flow/FieldView.h"
+#include "game/flow/frmMain.h"
+#include "game/presentation/clsFocusObject.h"
+#include "game/presentation/clsGoalPosts.h"
+#include "game/presentation/clsPlayClock.h"
+#include "game/presentation/clsScoreBoard.h"
+#include "platform/Sound.h"
+#include "platform/Surface.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace torq {
+
+// Rows of the flash sheet's banners (440 x 110 each).
+enum FlashRow : int16_t {
+    flashTouchDown = 0,
+    flashFieldGoal = 111,
+    flashConvert = 222,
+    flashOutOfBounds = 553,
+    flashFirstDown = 667,
+    flashIncomplete = 778,
+};
+
+// Where every banner is shown: centred on the 640 x 480 screen.
+constexpr int16_t FlashX = 100, FlashY = 185;
+
+// The field picture of a field condition: 1 grass, 2 snow, 3 mud, anything else turf.
+std::string FieldPictureName(int32_t fieldConditions);
+
+// The uniform sheet of a team: "Teams\" + number + "A.ovo" (team 1) or "B.ovo" (team 2).
+std::string UniformSheetName(int16_t team, int16_t uniformBitMap);
+
+struct frmMain::RenderState {
+    ScrollingFieldView View1, View2;
+    bool Ready = false; // the views exist; frames can be composed
+    int16_t Depth = 16;
+    std::array<platform::SurfacePtr, 3> UniformSheets{};
+    platform::SurfacePtr BallSheet, FlashSheet;
+    std::shared_ptr<blitworks::PDSprite> Flash;
+    std::array<std::shared_ptr<blitworks::PDSprite>, 3> Logos{};
+    bool LogosMade = false;
+    platform::SoundPtr Crowd;
+    bool CrowdLoaded = false;
+    bool BallToDraw = false;
+    // The camera, the clock panel, the scoreboard and the goal posts.
+    clsFocusObject Camera;
+    platform::SurfacePtr MiscSheet;
+    std::unique_ptr<clsPlayClock> PlayClock;
+    std::unique_ptr<clsScoreBoard> Board;
+    std::unique_ptr<clsGoalPosts> Posts;
+    int32_t LastPlayState = -1;
+};
+
+// Builds the camera and the boards on view 1 (a piece the library lacks is left out).
+void SetUpBoards(frmMain::RenderState& r, int16_t depth);
+// The camera follows the ball carrier, else the ball in the air, else the ball's spot.
+void MoveCamera(frmMain::RenderState& r);
+// Brings the boards' figures up to date with the game (only what changed is composed again)
+// and draws them as the play state asks; the posts when they are switched on.
+void PaintBoards(frmMain::RenderState& r, int16_t playClock);
+
+} // namespace torq
