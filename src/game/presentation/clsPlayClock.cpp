@@ -45,6 +45,7 @@ int32_t DigitCellX(int digit, int32_t step) {
 
 bool ComposeCell(const platform::SurfacePtr& sheet, int32_t cellX, int32_t cellY, int32_t width,
                  int32_t height, int16_t x, int16_t y) {
+    if (!sheet) return false; // not built yet: the value shows once the board exists
     blitworks::PDSprite cell;
     cell.Create(sheet, sheet, cellX, cellY, width, height, blitworks::spfTopLeft, 1,
                 blitworks::sfoColumnRowFull);
@@ -59,6 +60,7 @@ bool ComposeCell(const platform::SurfacePtr& sheet, int32_t cellX, int32_t cellY
 void ComposeText(const platform::SurfacePtr& sheet, const std::string& text, const std::string& font,
                  double points, uint32_t textColour, uint32_t backColour, uint32_t key, int16_t x,
                  int16_t y) {
+    if (!sheet) return;
     auto picture = TextToPicture(text, font, points, 400, false, textColour, backColour);
     auto surface = SurfaceFromPicture(picture, sheet->Depth());
     if (!surface) throw std::runtime_error("cannot render the text \"" + text + "\"");
@@ -91,6 +93,7 @@ void clsPlayClock::CreateFromPicture(const platform::SurfacePtr& backBuffer,
 }
 
 void clsPlayClock::PaintClock() {
+    if (!sheet_) return;
     SetSourceColourKey(sheet_, eightBit_ ? SheetGreen : Magenta);
     if (sprite_.CurrentX() < RestX) sprite_.SetCurrentX(sprite_.CurrentX() + SlideStep);
     sprite_.SetCurrentY(PanelY);

@@ -47,6 +47,7 @@ void clsScoreBoard::CreateFromPicture(const platform::SurfacePtr& backBuffer,
 }
 
 void clsScoreBoard::PaintScoreBoard(bool Hide) {
+    if (!sheet_) return;
     sprite_.SetCurrentX(BoardX);
     if (!Hide) {
         if (sprite_.CurrentY() >= SlideUpWhileAtLeast) sprite_.SetCurrentY(sprite_.CurrentY() - SlideStep);
@@ -69,6 +70,7 @@ void clsScoreBoard::ResetPosition() {
 }
 
 void clsScoreBoard::SmallDigit(int digit, int16_t x, int16_t y) {
+    if (!sheet_) return;
     SetSourceColourKey(sheet_, SheetGreen);
     ComposeCell(sheet_, DigitCellX(digit, SmallDigitW), SmallDigitY, SmallDigitW, SmallDigitH, x, y);
 }
@@ -90,6 +92,7 @@ void clsScoreBoard::SetClockTime(const std::string& text) {
 
 void clsScoreBoard::SetPlayClockTime(int16_t value) {
     playClockTime_ = value;
+    if (!sheet_) return;
     for (auto [digit, x] :
          {std::pair{TensDigit(value), int16_t{26}}, std::pair{UnitsDigit(value), int16_t{51}}}) {
         SetSourceColourKey(sheet_, SheetGreen);

@@ -273,3 +273,20 @@ TEST_F(ShippedArtFixture, BoardsPostsAndMarkersOverTheFieldMakeAFrame) {
         EXPECT_TRUE(bb.SavePng(png.string()));
     }
 }
+
+TEST(BoardsBeforeCreate, KeepValuesAndDrawNothing) {
+    clsScoreBoard board;
+    clsPlayClock panel;
+    board.SetScore(1, 14);
+    board.SetPlayClockTime(20);
+    board.SetClockTime("10:00");
+    board.SetEndofField(1);
+    board.PaintScoreBoard(false);
+    panel.SetToGo(10);
+    panel.SetClockTime("10:00");
+    panel.PaintClock();
+    EXPECT_EQ(board.Score(1), 14);
+    EXPECT_EQ(board.PlayClockTime(), 20);
+    EXPECT_EQ(panel.ToGo(), 10);
+    EXPECT_FALSE(board.Visible());
+}
