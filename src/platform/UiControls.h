@@ -180,6 +180,7 @@ public:
     bool ClickItem(const std::string& text) override; // an entry of the open list
     bool HitTest(int x, int y) const override;
     bool Overlays() const override { return open_; }
+    void Dismiss() override { open_ = false; }
     bool PressOnReturn() const override { return open_; }
     void Paint(Surface& s) override;
     void PaintOverlay(Surface& s) override;

@@ -168,6 +168,7 @@ bool Window::MoveFocus(int step) {
     int index = it == stops.end() ? (step > 0 ? -1 : 0) : static_cast<int>(it - stops.begin());
     int n = static_cast<int>(stops.size());
     focus_ = stops[static_cast<size_t>(((index + step) % n + n) % n)];
+    DismissAllBut(focus_);
     // The keyboard's focus lights a control up as the mouse pointer does.
     SetHot(focus_);
     Redraw();
@@ -195,6 +196,11 @@ Control* Window::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
         if ((*it)->Visible && (*it)->HitTest(x, y)) return it->get();
     return nullptr;
+}
+
+void Window::DismissAllBut(const Control* keep) {
+    for (const auto& c : controls_)
+        if (c.get() != keep) c->Dismiss();
 }
 
 void Window::OnKeyDown(int scanCode) {
@@ -252,6 +258,7 @@ void Window::OnMouseDown(MouseButton button, int x, int y) {
     x -= a.Left;
     y -= a.Top;
     Control* c = ControlAt(x, y);
+    DismissAllBut(c);
     if (!c || !Usable(c)) {
         if (!c && BackgroundClicked) BackgroundClicked();
         return;
@@ -279,6 +286,7 @@ bool Window::ClickControl(const std::string& caption) {
     for (const auto& c : controls_) {
         if (!c->Visible || c->ScriptName() != caption) continue;
         if (!c->Enabled) return true; // found, but a disabled control ignores the click
+        DismissAllBut(c.get());
         SetHot(c.get());
         if (c->TakesFocus()) focus_ = c.get();
         c->Press();

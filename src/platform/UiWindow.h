@@ -50,6 +50,8 @@ public:
     // Whether Return presses the control itself when it has the focus (buttons do; option
     // buttons, check boxes and lists leave Return to the default button).
     virtual bool PressOnReturn() const { return true; }
+    // Another control was clicked or took the focus: fold away anything open.
+    virtual void Dismiss() {}
     // The control's own press: runs Click by default. Option buttons and check boxes change
     // their value first.
     virtual void Press();
@@ -145,6 +147,7 @@ protected:
 private:
     void Adopt(std::unique_ptr<Control> control);
     bool MoveFocus(int step); // false when no control takes the focus
+    void DismissAllBut(const Control* keep);
     void SetHot(Control* control);
     Control* ControlAt(int x, int y) const; // window coordinates
     bool Usable(const Control* c) const { return c && c->Visible && c->Enabled; }

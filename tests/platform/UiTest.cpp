@@ -146,6 +146,11 @@ TEST_F(UiTest, DropDownChoosesFromItsOpenListOnly) {
     ASSERT_TRUE(list.IsOpen());
     w.OnMouseDown(MouseButton::Left, 50, 34 + 5);
     EXPECT_EQ(list.Text(), "Coach Mode");
+    // An open list folds away when something else is clicked.
+    w.OnMouseDown(MouseButton::Left, 50, 20);
+    ASSERT_TRUE(list.IsOpen());
+    w.OnMouseDown(MouseButton::Left, 600, 400);
+    EXPECT_FALSE(list.IsOpen());
 }
 
 TEST_F(UiTest, ListViewSplitsRowsIntoColumnsAndKeysWalkTheRows) {
