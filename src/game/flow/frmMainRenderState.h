@@ -37,6 +37,13 @@ std::string FieldPictureName(int32_t fieldConditions);
 std::string UniformSheetName(int16_t team, int16_t uniformBitMap);
 
 struct frmMain::RenderState {
+    RenderState() = default;
+    RenderState(const RenderState&) = delete;
+    RenderState& operator=(const RenderState&) = delete;
+    // The views must not outlive their registration (a window dropped without its release).
+    ~RenderState() {
+        if (FieldView(1) == &View1) RegisterFieldViews(nullptr, nullptr);
+    }
     ScrollingFieldView View1, View2;
     bool Ready = false; // the views exist; frames can be composed
     int16_t Depth = 16;
