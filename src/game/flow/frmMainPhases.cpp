@@ -9,6 +9,7 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/plays/modPlay.h"
+#include "platform/Clock.h"
 
 namespace torq {
 
@@ -200,6 +201,8 @@ void frmMain::CallOffside(clsTorqPlayer& offender) {
 void frmMain::GoMotion() {
     PlayState = psReadyForSnap;
     const int16_t clockAtStart = PlayClockTime();
+    const uint32_t startTick = platform::TickCount();
+    int32_t frames = 0;
     while (PlayState == psReadyForSnap) {
         for (int16_t i = 1; i <= 12; ++i) {
             clsTorqPlayer& o = Teams(OffenseTeam).Player(i);
@@ -213,7 +216,14 @@ void frmMain::GoMotion() {
             }
             o.TestPosition(o.PCurrentX(), o.PCurrentY());
         }
-        if (PlayState == psReadyForSnap && PlayClockTime() == clockAtStart - 3) PlayState = psSnapped;
+        // The play clock brings the snap at the latest 3 seconds into the motion. When it is
+        // stopped (the convert play), 3 seconds on the match's own clock or 60 frames do.
+        ++frames;
+        const bool clockSnap = PlayClockTime() == clockAtStart - 3;
+        const bool stoppedClockSnap =
+            !GameInfo().PlayClockRunning &&
+            (!platform::TickBefore(platform::TickCount(), startTick + 3000) || frames >= 60);
+        if (PlayState == psReadyForSnap && (clockSnap || stoppedClockSnap)) PlayState = psSnapped;
         const bool arcadeDefence = Teams(DefenseTeam).PlayMode == 0;
         for (int16_t i = 1; i <= 12; ++i) {
             clsTorqPlayer& d = Teams(DefenseTeam).Player(i);

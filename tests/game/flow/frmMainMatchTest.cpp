@@ -6,7 +6,9 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMain.h"
 #include "game/flow/modTorqFootball.h"
+#include "game/input/clsDirectInput.h"
 #include "platform/Backend.h"
+#include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <unistd.h>
 
@@ -249,6 +252,73 @@ TEST(QuarterChange, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
     Teams(1).Score = 7;
     Teams(2).Score = 3;
     EXPECT_THROW(form.ActOnQuarterChange(), platform::EndProcess) << "scores apart end the match";
+}
+
+} // namespace
+} // namespace torq
+
+namespace torq {
+namespace {
+
+// ---- The time-out dialog -------------------------------------------------------------------
+class TimeOutTest : public ::testing::Test {
+protected:
+    void StartWithScript(const std::string& text) {
+        script_ =
+            std::filesystem::temp_directory_path() / ("torq-timeout-" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(script_) << text;
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        options.ScriptFile = script_.string();
+        platform::Start(options);
+        CreateTeams();
+        for (int team = 1; team <= 2; ++team) {
+            SetInputDevice(team, std::make_shared<clsDirectInput>());
+            InputDevice(team)->SetDevice(clsDirectInput::Keyboard);
+            InputDevice(team)->SetEnabled(true);
+        }
+    }
+    void TearDown() override {
+        SetInputDevice(1, nullptr);
+        SetInputDevice(2, nullptr);
+        platform::Shutdown();
+        std::filesystem::remove(script_);
+    }
+    std::filesystem::path script_;
+};
+
+TEST_F(TimeOutTest, ATeamWithoutTimeOutsIsRefusedAndTheDialogWaitsForTheOther) {
+    // Button 1 (key 1) is team 1's call, button 2 (key 2) team 2's.
+    StartWithScript("wait 200\nkey 1 down\nwait 300\nkey 1 up\nwait 300\nkey 2 down\nwait 300\nkey 2 up\n");
+    Teams(1).PlayMode = 1;
+    Teams(2).PlayMode = 1;
+    Teams(1).TimeOutsLeft = 0;
+    Teams(2).TimeOutsLeft = 1;
+    frmMain form;
+    form.FrameDelay = 20;
+    GameInfo().GameClockRunning = true;
+    form.TakeTimeOut();
+    EXPECT_GE(platform::TickCount(), 800u) << "team 1's press did not close the dialog";
+    EXPECT_EQ(Teams(1).TimeOutsLeft, 0);
+    EXPECT_EQ(Teams(2).TimeOutsLeft, 0);
+    EXPECT_EQ(form.Tally.Team[2].TimeOutsUsed, 1);
+    EXPECT_EQ(form.Tally.Team[1].TimeOutsUsed, 0);
+    EXPECT_FALSE(GameInfo().GameClockRunning);
+}
+
+TEST_F(TimeOutTest, NoDialogWhenNoHumanTeamHasATimeOut) {
+    StartWithScript("");
+    Teams(1).PlayMode = 2;
+    Teams(2).PlayMode = 1;
+    Teams(1).TimeOutsLeft = 1;
+    Teams(2).TimeOutsLeft = 0;
+    frmMain form;
+    GameInfo().GameClockRunning = true;
+    const uint32_t before = platform::TickCount();
+    form.TakeTimeOut();
+    EXPECT_EQ(platform::TickCount(), before);
+    EXPECT_TRUE(GameInfo().GameClockRunning);
+    EXPECT_EQ(Teams(1).TimeOutsLeft, 1);
 }
 
 } // namespace
