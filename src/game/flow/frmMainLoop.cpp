@@ -39,7 +39,6 @@ void frmMain::PlayGame() {
         case 2:
             ++Tally.Plays;
             g.PlayClockRunning = false;
-            ++Tally.Team[static_cast<size_t>(OffenseTeam)].Punts;
             GoPunt();
             NoHuddleNext = true;
             break;
