@@ -1,6 +1,7 @@
 // Before the snap: walking to the huddle and from it to the formation, placing both units at
 // once, the receivers' pre-snap motion and the quarterback's snap decision.
 #include "game/field/OffenseTasks.h"
+#include "game/field/CoverageSlots.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
@@ -30,23 +31,6 @@ bool IsAttacking(const clsTorqPlayer& self) {
 // Offsets of the formation are scaled by 1.5 from the ball spot.
 int16_t Scaled(int32_t centre, int16_t offset) {
     return platform::CInt(offset * 1.5 + centre);
-}
-
-// The X of the receiver a defender in slot 8..11 lines up over (offence slot 11, 6, 12, 8);
-// 0 for any other slot.
-int16_t CoveredSlot(int16_t defenceSlot) {
-    switch (defenceSlot) {
-    case 8:
-        return 11;
-    case 9:
-        return 6;
-    case 10:
-        return 12;
-    case 11:
-        return 8;
-    default:
-        return 0;
-    }
 }
 
 int32_t HuddleFacing(bool attacking, int16_t slot) {
@@ -115,7 +99,7 @@ void aBreakHuddle(clsTorqPlayer& self, int32_t CenterAtX, int32_t CenterAtY) {
         m.TargetY = slot == 3 ? CenterAtY : Scaled(CenterAtY, a.StartY);
     } else {
         const PlayerAssignment& a = DefensePlay.Assignments(slot);
-        const int16_t man = CoveredSlot(slot);
+        const int16_t man = ManCoverPartner(slot);
         m.TargetX = man ? Teams(OffenseTeam).Player(man).PCurrentX() : Scaled(CenterAtX, a.StartX);
         m.TargetY = Scaled(CenterAtY, a.StartY);
         facing = 5;
@@ -178,7 +162,7 @@ void aLineUpForDefense(clsTorqPlayer& self, int32_t CenterAtX, int32_t CenterAtY
 
     const int16_t slot = TakeSlot(self);
     const PlayerAssignment& a = DefensePlay.Assignments(slot);
-    const int16_t man = CoveredSlot(slot);
+    const int16_t man = ManCoverPartner(slot);
     const int32_t x = man ? Teams(OffenseTeam).Player(man).PCurrentX() : Scaled(CenterAtX, a.StartX);
     const int32_t y = Scaled(CenterAtY, a.StartY);
     self.SetCurrentAction(slot <= 4 ? 1 : 3);

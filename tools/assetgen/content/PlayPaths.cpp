@@ -1,4 +1,5 @@
 #include "content/PlayPaths.h"
+#include "game/field/CoverageSlots.h"
 
 #include <cmath>
 
@@ -195,21 +196,6 @@ std::vector<PathPoint> RushPath(PathPoint start, int route, PathPoint quarterbac
 
 } // namespace
 
-int ManPartner(int defenceSlot) {
-    switch (defenceSlot) {
-    case 8:
-        return 11;
-    case 9:
-        return 6;
-    case 10:
-        return 12;
-    case 11:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 LineUp OffenceLineUp(const torq::PlayRecord& record, bool fixed) {
     LineUp l;
     for (int slot = 1; slot <= 12; ++slot)
@@ -223,7 +209,7 @@ LineUp DefenceLineUp(const torq::PlayRecord& record, bool fixed, const LineUp& o
         FieldSpot s = SlotFieldSpot(record, slot, fixed);
         if (!fixed) {
             s.Y -= 10; // the defence lines up from a spot ten pixels up the field
-            if (const int man = ManPartner(slot))
+            if (const int man = torq::ManCoverPartner(slot))
                 s.X = offence.Spots[static_cast<size_t>(man - 1)].MotionX; // across from his man
         }
         s.HasMotion = false;
@@ -270,7 +256,7 @@ PlayerPath DefencePath(const torq::PlayRecord& record, const LineUp& lineUp, con
     PlayerPath path;
     switch (a.Task) {
     case 0:
-        if (const int man = ManPartner(slot)) {
+        if (const int man = torq::ManCoverPartner(slot)) {
             const FieldSpot& m = offence.Spots[static_cast<size_t>(man - 1)];
             path = {PathKind::Man, {start, {m.MotionX, m.MotionY - 20}}};
         }

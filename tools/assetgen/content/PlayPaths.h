@@ -41,7 +41,4 @@ LineUp DefenceLineUp(const torq::PlayRecord& record, bool fixed, const LineUp& o
 PlayerPath OffencePath(const torq::PlayRecord& record, const LineUp& lineUp, int slot, double upfieldLimit);
 PlayerPath DefencePath(const torq::PlayRecord& record, const LineUp& lineUp, const LineUp& offence, int slot);
 
-// The man each defence slot covers man-to-man (offence slot), 0 for none.
-int ManPartner(int defenceSlot);
-
 } // namespace assetgen
