@@ -99,7 +99,7 @@ TEST_F(ProgramRun, BadCommandLinesAreRefusedWithUsage) {
     EXPECT_NE(out.find("--headless"), std::string::npos);
 }
 
-TEST(TorqSim, ReadsItsCommandsAndSaysWhatIsNotBuilt) {
+TEST(TorqSim, ReadsItsCommandsAndRefusesBadOnes) {
     const std::string sim = ProgramDir + "/torqsim";
     struct Case {
         std::vector<std::string> args;
@@ -117,15 +117,6 @@ TEST(TorqSim, ReadsItsCommandsAndSaysWhatIsNotBuilt) {
     for (const Case& c : cases) {
         std::string out;
         EXPECT_EQ(platform::RunProgram(sim, c.args, &out), c.code) << (c.args.empty() ? "" : c.args[0]);
-    }
-    std::string out;
-    int code = platform::RunProgram(sim,
-                                    {"match", "--home", "A", "--visitors", "B", "--seed", "3",
-                                     "--quarter-minutes", "2", "--json", "--frames", "/tmp", "--every", "10"},
-                                    &out);
-    if (out.find("not built yet") != std::string::npos) {
-        EXPECT_EQ(code, 3);
-        EXPECT_EQ(out, "torqsim: the match engine is not built yet\n");
     }
 }
 
