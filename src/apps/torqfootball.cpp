@@ -5,6 +5,7 @@
 //   torqfootball [--headless] [--script FILE] [--seed N]
 #include "CommandLine.h"
 
+#include "game/flow/frmMain.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/frontend/FrontEnd.h"
 #include "game/presentation/clsLogFile.h"
@@ -60,6 +61,7 @@ int Run(const platform::BackendOptions& options) {
         platform::Start(options);
         if (options.HasSeed) torq::SeedRandomNumbers(options.Seed);
         torq::InstallFrontEnd();
+        torq::InstallMatchWindow(); // "Kick Off" opens the match
         torq::StartProgram();
         platform::RunMessageLoop([] { return true; });
         return 0;

@@ -1,6 +1,6 @@
-// The real game program driven through its front end by an input script: quick play to
-// "Kick Off" (which says the match cannot start yet while no match window is installed), and
-// "Exit" through the credits, both ending cleanly, with a screenshot of every screen.
+// The real game program driven through its front end by an input script: quick play through
+// "Kick Off" into the match, and "Exit" through the credits, both ending cleanly, with a
+// screenshot of every screen.
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +44,17 @@ TEST_F(FrontendRun, QuickPlayReachesKickOffAndEveryScreenIsShown) {
                          Shot("pick") + "click \"Next\"\nwait 100\n" + Shot("setup") +
                          "click \"Options\"\nwait 100\n" + Shot("options") + "click \"Done\"\nwait 100\n" +
                          "click \"Settings\"\nwait 100\n" + Shot("settings") + "click \"Done\"\nwait 100\n" +
-                         "click \"Kick Off\"\nwait 100\n" + Shot("kickoff") + "end\n";
+                         "click \"Kick Off\"\nwait 100\n" + Shot("kickoff") + "wait 5000\n" + Shot("match") +
+                         "end\n";
     std::string out;
     ASSERT_EQ(RunGame(script, &out), 0) << out;
-    EXPECT_NE(out.find("The match cannot start yet"), std::string::npos) << out;
-    for (const char* name : {"check", "splash", "title", "pick", "setup", "options", "settings", "kickoff"})
+    EXPECT_EQ(out.find("The match cannot start yet"), std::string::npos) << out;
+    for (const char* name :
+         {"check", "splash", "title", "pick", "setup", "options", "settings", "kickoff", "match"})
         EXPECT_GT(fs::file_size(dir_ / (std::string(name) + ".png")), 1000u) << name;
     // Each screen differs from the one before it.
     EXPECT_NE(fs::file_size(dir_ / "title.png"), fs::file_size(dir_ / "pick.png"));
+    EXPECT_NE(fs::file_size(dir_ / "setup.png"), fs::file_size(dir_ / "match.png"));
 }
 
 TEST_F(FrontendRun, ExitGoesThroughTheCreditsAndEndsTheProgram) {
