@@ -236,7 +236,7 @@ bool LoadPlaySources(const std::string& dataDir, PlaySources* sources, std::stri
         ParseSituations(read("situations.txt"), "situations.txt", sources);
         ParsePlays(read("offense.txt"), "offense.txt", false, &sources->Offence);
         ParsePlays(read("defense.txt"), "defense.txt", false, &sources->Defence);
-        ParsePlays(read("special.txt"), "special.txt", true, &sources->Fixed);
+        ParsePlays(read("kicking.txt"), "kicking.txt", true, &sources->Fixed);
         CheckReferences(*sources);
         return true;
     } catch (const SourceError& e) {
