@@ -1,41 +1,65 @@
 #include "art/Library.h"
 
+#include "ovoGraphics/GraphicTable.h"
+
+#include <map>
+#include <stdexcept>
+
 namespace assetgen {
+
+namespace {
+
+using Drawer = std::function<IndexedImage()>;
+
+// The drawing code of every library picture, by name. Names, sizes and depths come from the
+// library's own table, so the tool and the game can never disagree about them.
+std::map<std::string, Drawer> Drawers() {
+    std::map<std::string, Drawer> d;
+    for (const char* screen :
+         {"TITLESCREEN", "SPLASHSCREEN", "GAMESETUP", "PICKTEAMS", "LEAGUEINFO", "LEAGUEOPTIONS", "STANDINGS",
+          "SCHEDULE", "TEAMS", "FASTSIM", "ENDCREDITS", "LOADING", "RESULTS"}) {
+        std::string name = std::string("BACKGROUND_") + screen;
+        d[name] = [name] { return DrawScreen(name); };
+    }
+    d["BACKGROUND_SELECTPLAY"] = DrawSelectPlayScreen;
+    d["DIALOG_EXITGAME"] = DrawExitDialog;
+    d["DIALOG_KICKOFF"] = DrawKickoffDialog;
+    d["DIALOG_PAT"] = DrawPatDialog;
+    d["DIALOG_SELECTPLAYTYPE"] = DrawPlayTypeDialog;
+    d["DIALOG_TIMEOUT"] = DrawTimeoutDialog;
+    d["FLASH_PENALTY"] = [] { return DrawPenaltyFlash(""); };
+    d["PENALTY_OFFSIDE"] = [] { return DrawPenaltyFlash("OFF SIDE"); };
+    d["SPRITE_FLASHES"] = DrawFlashSheet;
+    d["SPRITE_SHOWSCORE"] = DrawShowScoreSheet;
+    d["SPRITE_SCOREBOARD"] = DrawScoreboardSheet;
+    d["SPRITE_PLAYCLOCK"] = [] { return DrawPlayClockSheet(false); };
+    d["SPRITE_PLAYCLOCK_16"] = [] { return DrawPlayClockSheet(true); };
+    d["SPRITE_BALL"] = DrawBallSheet;
+    d["SPRITE_KICKMETER"] = DrawKickMeterSheet;
+    d["SPRITE_FOCUSWINDOW"] = DrawFocusWindowSheet;
+    d["SPRITE_MISC"] = DrawMiscSheet;
+    d["LEAGUE"] = [] { return DrawTitleButton("LEAGUE", 1); };
+    d["LEAGUE_SPIN"] = [] { return DrawTitleButton("LEAGUE", 17); };
+    d["QUICKPLAY"] = [] { return DrawTitleButton("QUICKPLAY", 1); };
+    d["QUICKPLAY_SPIN"] = [] { return DrawTitleButton("QUICKPLAY", 17); };
+    d["WHISTLE"] = [] { return DrawTitleButton("WHISTLE", 1); };
+    d["WHISTLE_SPIN"] = [] { return DrawTitleButton("WHISTLE", 21); };
+    d["BACKGROUND_LISTS"] = DrawListsBackground;
+    d["SPRITE_STATUSBAR"] = DrawStatusBar;
+    return d;
+}
+
+} // namespace
 
 const std::vector<LibraryPicture>& LibraryPictures() {
     static const std::vector<LibraryPicture> pictures = [] {
+        const std::map<std::string, Drawer> drawers = Drawers();
         std::vector<LibraryPicture> p;
-        for (const char* screen :
-             {"TITLESCREEN", "SPLASHSCREEN", "GAMESETUP", "PICKTEAMS", "LEAGUEINFO", "LEAGUEOPTIONS",
-              "STANDINGS", "SCHEDULE", "TEAMS", "FASTSIM", "ENDCREDITS", "LOADING", "RESULTS"}) {
-            std::string name = std::string("BACKGROUND_") + screen;
-            p.push_back({name, 640, 480, 8, [name] { return DrawScreen(name); }});
+        for (const ovo::GraphicEntry& e : ovo::Graphics()) {
+            auto it = drawers.find(e.Name);
+            if (it == drawers.end()) throw std::logic_error(std::string("no drawing for ") + e.Name);
+            p.push_back({e.Name, e.Width, e.Height, e.BitsPerPixel, it->second});
         }
-        p.push_back({"BACKGROUND_SELECTPLAY", 640, 610, 8, DrawSelectPlayScreen});
-        p.push_back({"DIALOG_EXITGAME", 200, 150, 8, DrawExitDialog});
-        p.push_back({"DIALOG_KICKOFF", 200, 150, 8, DrawKickoffDialog});
-        p.push_back({"DIALOG_PAT", 200, 150, 8, DrawPatDialog});
-        p.push_back({"DIALOG_SELECTPLAYTYPE", 225, 160, 8, DrawPlayTypeDialog});
-        p.push_back({"DIALOG_TIMEOUT", 570, 180, 8, DrawTimeoutDialog});
-        p.push_back({"FLASH_PENALTY", 497, 162, 8, [] { return DrawPenaltyFlash(""); }});
-        p.push_back({"PENALTY_OFFSIDE", 497, 162, 8, [] { return DrawPenaltyFlash("OFF SIDE"); }});
-        p.push_back({"SPRITE_FLASHES", 440, 890, 8, DrawFlashSheet});
-        p.push_back({"SPRITE_SHOWSCORE", 640, 700, 8, DrawShowScoreSheet});
-        p.push_back({"SPRITE_SCOREBOARD", 560, 141, 8, DrawScoreboardSheet});
-        p.push_back({"SPRITE_PLAYCLOCK", 239, 126, 8, [] { return DrawPlayClockSheet(false); }});
-        p.push_back({"SPRITE_PLAYCLOCK_16", 239, 126, 8, [] { return DrawPlayClockSheet(true); }});
-        p.push_back({"SPRITE_BALL", 190, 153, 8, DrawBallSheet});
-        p.push_back({"SPRITE_KICKMETER", 139, 233, 8, DrawKickMeterSheet});
-        p.push_back({"SPRITE_FOCUSWINDOW", 206, 206, 8, DrawFocusWindowSheet});
-        p.push_back({"SPRITE_MISC", 430, 250, 8, DrawMiscSheet});
-        p.push_back({"LEAGUE", 100, 100, 8, [] { return DrawTitleButton("LEAGUE", 1); }});
-        p.push_back({"LEAGUE_SPIN", 1700, 100, 8, [] { return DrawTitleButton("LEAGUE", 17); }});
-        p.push_back({"QUICKPLAY", 100, 100, 24, [] { return DrawTitleButton("QUICKPLAY", 1); }});
-        p.push_back({"QUICKPLAY_SPIN", 1700, 100, 24, [] { return DrawTitleButton("QUICKPLAY", 17); }});
-        p.push_back({"WHISTLE", 100, 100, 8, [] { return DrawTitleButton("WHISTLE", 1); }});
-        p.push_back({"WHISTLE_SPIN", 2100, 100, 8, [] { return DrawTitleButton("WHISTLE", 21); }});
-        p.push_back({"BACKGROUND_LISTS", 536, 464, 24, DrawListsBackground});
-        p.push_back({"SPRITE_STATUSBAR", 522, 113, 8, DrawStatusBar});
         return p;
     }();
     return pictures;

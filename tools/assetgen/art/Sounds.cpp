@@ -1,5 +1,6 @@
 #include "art/Sounds.h"
 #include "art/Synth.h"
+#include "ovoGraphics/GraphicTable.h"
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -178,7 +179,9 @@ Samples PassCatch() {
     return s;
 }
 
-bool Interface(const std::string& folder, int id, size_t length, const Samples& made) {
+// Writes interface sound id at exactly the sample count the picture-and-sound library holds.
+bool Interface(const std::string& folder, int id, const Samples& made) {
+    const size_t length = static_cast<size_t>(ovo::FindSound(id)->SampleBytes);
     Samples s = made;
     FitLength(s, length);
     FadeEnds(s, 8, std::min<size_t>(length / 4, 200));
@@ -193,9 +196,9 @@ bool WriteInterfaceSounds(const std::string& folder) {
     Samples click = Tone(kUiRate, 0.31, 1500, 1250, 18);
     MixInto(click, Burst(kUiRate, 0.02, 11, Biquad::HighPass(kUiRate, 2000), 0.0005, 200), 0, 0.8f);
     Normalise(click, 0.8f);
-    ok &= Interface(folder, 10, 3368, click);
+    ok &= Interface(folder, 10, click);
     // 11: the sliding banner, a rising whoosh.
-    Samples slide(3412);
+    Samples slide(static_cast<size_t>(ovo::FindSound(11)->SampleBytes));
     {
         Noise n(12);
         Biquad sweep = Biquad::BandPass(kUiRate, 1200, 1.2);
@@ -206,16 +209,16 @@ bool WriteInterfaceSounds(const std::string& folder) {
         MixInto(slide, Tone(kUiRate, 0.3, 300, 900, 3), 0, 0.25f);
         Normalise(slide, 0.7f);
     }
-    ok &= Interface(folder, 11, 3412, slide);
+    ok &= Interface(folder, 11, slide);
     // 12: pointer over a button, the smallest tick.
     Samples tick = Tone(kUiRate, 0.034, 2400, 2200, 90);
     Normalise(tick, 0.6f);
-    ok &= Interface(folder, 12, 376, tick);
+    ok &= Interface(folder, 12, tick);
     // 13: refusal, a low two-note buzz.
     Samples buzz = Tone(kUiRate, 0.11, 170, 165, 4, true);
     MixInto(buzz, Tone(kUiRate, 0.12, 130, 125, 4, true), size_t(0.13 * kUiRate));
     Normalise(buzz, 0.45f);
-    ok &= Interface(folder, 13, 2762, buzz);
+    ok &= Interface(folder, 13, buzz);
     return ok;
 }
 
