@@ -244,6 +244,7 @@ void frmMain::Flash_OutOfBounds(clsTorqPlayer& player) {
         player.PFrameNumber = static_cast<int16_t>(player.PFrameNumber + 1);
         PacedFrame();
     }
+    ShowFlash(553 /*flashOutOfBounds*/, player.TeamNumber);
     PlayWave("Ref1", 0, false);
     Pause(1500);
     PlayState = psDeadBall;
