@@ -8,6 +8,7 @@
 #include "game/flow/frmMain.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/frontend/FrontEnd.h"
+#include "game/frontend/frmLeagueOptions.h"
 #include "game/presentation/clsLogFile.h"
 
 #include "platform/Backend.h"
@@ -61,6 +62,7 @@ int Run(const platform::BackendOptions& options) {
         platform::Start(options);
         if (options.HasSeed) torq::SeedRandomNumbers(options.Seed);
         torq::InstallFrontEnd();
+        torq::InstallLeagueScreens(); // the title's "League" opens the league menu
         torq::InstallMatchWindow(); // "Kick Off" opens the match
         torq::StartProgram();
         platform::RunMessageLoop([] { return true; });

@@ -2,16 +2,23 @@
 // real match code, for checks, benchmarks and the league's own simulation.
 //
 //   torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]
-//                 [--frames DIR --every K]
-//   torqsim season [--seed N] [--week]
+//                 [--frames DIR --every K] [--league NAME] [--league-week W]
+//   torqsim season [--seed N] [--week] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
+#include "game/league/FastSimulation.h"
+#include "game/league/LeagueChoice.h"
+#include "game/league/LeagueStatements.h"
+#include "game/league/Season.h"
 #include "platform/Backend.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
 
 #include <ctime>
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -22,13 +29,16 @@ const char* const Usage =
     "  torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]\n"
     "                [--frames DIR --every K]\n"
     "      plays a whole computer-against-computer match and prints the final score and both\n"
-    "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR\n"
-    "  torqsim season [--seed N] [--week]\n"
-    "      plays the league's schedule (only the current week with --week) through the match\n"
-    "      engine and writes the results to the league\n";
+    "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR;\n"
+    "      --league-week W plays the game of week W of the league (the current week, not yet\n"
+    "      played) and writes its result there; --league names the league file (default \"99 Torq\")\n"
+    "  torqsim season [--seed N] [--week] [--league NAME]\n"
+    "      plays every unplayed game of the current week (every remaining week without --week)\n"
+    "      through the match engine, each in a child torqsim, writes the results to the league\n"
+    "      and moves to the next week once a week is complete; the league is the one the game\n"
+    "      opens at start unless --league names another\n";
 
 constexpr int ExitBadUsage = 2;
-constexpr int ExitNotBuilt = 3;
 
 struct MatchOptions {
     std::string Home, Visitors;
@@ -37,12 +47,23 @@ struct MatchOptions {
     bool Json = false;
     std::string FramesFolder;
     int Every = 1;
+    std::string League = torq::league::kDefaultLeague;
+    std::optional<int16_t> LeagueWeek; // a league game of this week
 };
 
 struct SeasonOptions {
     std::optional<uint32_t> Seed;
     bool CurrentWeekOnly = false;
+    std::string League; // "": the league the game opens at start
 };
+
+bool ReadLeague(apps::CommandLine& line, std::string* league) {
+    std::optional<std::string> name = line.Value();
+    if (!name || name->empty() || name->find_first_of("/\\") != std::string::npos)
+        return std::fprintf(stderr, "torqsim: --league needs a league name of the program folder\n"), false;
+    *league = *name;
+    return true;
+}
 
 bool Bad(const std::string& reason) {
     std::fprintf(stderr, "torqsim: %s\n", reason.c_str());
@@ -81,6 +102,12 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
             if (!v) return Bad("--every needs a number of frames from 1 up");
             m->Every = static_cast<int>(*v);
             everyGiven = true;
+        } else if (word == "--league") {
+            if (!ReadLeague(line, &m->League)) return false;
+        } else if (word == "--league-week") {
+            std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 32767);
+            if (!v) return Bad("--league-week needs a week number from 1 up");
+            m->LeagueWeek = static_cast<int16_t>(*v);
         } else {
             return Bad("unknown option \"" + word + "\" for match");
         }
@@ -97,6 +124,8 @@ bool ReadSeason(apps::CommandLine& line, SeasonOptions* s) {
             if (!ReadSeed(line, &s->Seed)) return false;
         } else if (word == "--week") {
             s->CurrentWeekOnly = true;
+        } else if (word == "--league") {
+            if (!ReadLeague(line, &s->League)) return false;
         } else {
             return Bad("unknown option \"" + word + "\" for season");
         }
@@ -104,12 +133,27 @@ bool ReadSeason(apps::CommandLine& line, SeasonOptions* s) {
     return true;
 }
 
-int NotBuilt() {
-    std::printf("torqsim: the match engine is not built yet\n");
-    return ExitNotBuilt;
+// A league game gets a result only when "Play Selected" would start it: of the current week,
+// on the schedule and not played yet. Empty when it may be played.
+std::string RefuseLeagueGame(const MatchOptions& m) {
+    try {
+        platform::DatabasePtr league = platform::Database::Open(platform::ResolvePath(m.League + ".lge"));
+        const torq::league::GameCheck check =
+            torq::league::CheckScheduledGame(*league, *m.LeagueWeek, m.Home, m.Visitors);
+        return check.Ok() ? "" : check.Message;
+    } catch (const platform::DatabaseError& e) {
+        return std::string("the league cannot be read: ") + e.what();
+    }
 }
 
 int RunMatch(const MatchOptions& m) {
+    if (m.LeagueWeek) {
+        const std::string refusal = RefuseLeagueGame(m);
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "torqsim: %s\n", refusal.c_str());
+            return 1;
+        }
+    }
     platform::BackendOptions backend;
     backend.Kind = platform::BackendKind::Headless;
     if (m.Seed) {
@@ -124,23 +168,64 @@ int RunMatch(const MatchOptions& m) {
     o.QuarterMinutes = m.QuarterMinutes;
     o.FramesFolder = m.FramesFolder;
     o.Every = m.Every;
+    o.League = m.League;
+    o.LeagueGame = m.LeagueWeek.has_value();
+    o.Week = m.LeagueWeek.value_or(1);
     const torq::MatchReport r = torq::RunMatch(o);
     platform::Shutdown();
     if (!r.Played) {
         std::fprintf(stderr, "torqsim: %s\n", r.Error.c_str());
         return 1;
     }
+    if (m.LeagueWeek && !r.ResultWritten) {
+        std::fprintf(stderr, "torqsim: the result could not be written to the league\n");
+        return 1;
+    }
     const std::string text = m.Json ? torq::MatchReportJson(r) + "\n" : torq::MatchReportText(r);
     std::fputs(text.c_str(), stdout);
     return 0;
 }
-int RunSeason(const SeasonOptions&) {
-    return NotBuilt();
+
+void PrintWeek(const torq::league::WeekRun& run) {
+    for (const torq::league::LeagueMatchResult& g : run.Results)
+        std::printf("week %d: %s %d at %s %d\n", run.Week, g.Visitors.Name.c_str(), g.Visitors.Score,
+                    g.Home.Name.c_str(), g.Home.Score);
+    for (const std::string& failure : run.Failures) std::printf("not played: %s\n", failure.c_str());
+    if (run.Advanced)
+        std::printf("week %d is complete; week %d is the current week\n", run.Week, run.CurrentWeek);
+    std::fflush(stdout);
 }
 
-} // namespace
+// Each game is a child torqsim (a match ends its process); this one only reads their reports
+// and moves the week on.
+int RunSeason(const SeasonOptions& s) {
+    const std::string leagueName = s.League.empty() ? torq::league::StartupLeagueName() : s.League;
+    platform::DatabasePtr league;
+    try {
+        league = platform::Database::Open(platform::ResolvePath(leagueName + ".lge"));
+        torq::league::CurrentWeekOfSchedule(*league);
+    } catch (const platform::DatabaseError& e) {
+        std::fprintf(stderr, "torqsim: the league \"%s\" cannot be read: %s\n", leagueName.c_str(), e.what());
+        return 1;
+    }
+    torq::league::ShareProgramFolderWithChildren();
+    std::optional<uint32_t> seed = s.Seed;
+    auto play = [&](const torq::league::ScheduledGameRow& g) {
+        const std::optional<uint32_t> gameSeed = seed;
+        if (seed) ++*seed; // every game its own match, and the same season for the same seed
+        return torq::league::RunLeagueMatchProcess(leagueName, g.Week, g.Home, g.Visitors, gameSeed);
+    };
+    bool failed = false;
+    for (;;) {
+        const torq::league::WeekRun run = torq::league::PlayCurrentWeek(*league, play);
+        PrintWeek(run);
+        failed = failed || !run.Failures.empty();
+        if (s.CurrentWeekOnly || !run.Advanced || !run.Failures.empty()) break;
+    }
+    return failed ? 1 : 0;
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     apps::CommandLine line(argc, argv);
     if (line.Done()) {
         std::fputs(Usage, stderr);
@@ -164,4 +249,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "torqsim: unknown command \"%s\"\n", command.c_str());
     std::fputs(Usage, stderr);
     return ExitBadUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        // A league that cannot be written (locked, full, changed under us) ends here: the
+        // result's transaction has been rolled back.
+        std::fprintf(stderr, "torqsim: %s\n", e.what());
+        return 1;
+    }
 }

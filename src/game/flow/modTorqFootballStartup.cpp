@@ -2,6 +2,7 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
+#include "game/league/LeagueChoice.h"
 #include "game/presentation/clsLogFile.h"
 
 #include "platform/Backend.h"
@@ -35,7 +36,7 @@ void TryLog(const std::string& message) {
 void StartProgram() {
     CheckScreenMode();
     HighlightColour = static_cast<int32_t>(platform::Rgb(175, 16, 19));
-    OpenLeagueDatabase("99 Torq");
+    OpenLeagueDatabase(league::StartupLeagueName()); // the league chosen last time, or "99 Torq"
     CreateTeams();
     ShowSplash();
 }

@@ -13,7 +13,8 @@ namespace {
 
 using platform::MessageIcon;
 
-void Refuse(FastSimOutcome& outcome, FastSimRefusal why, std::string message, MessageIcon icon) {
+template <class Outcome>
+void Refuse(Outcome& outcome, FastSimRefusal why, std::string message, MessageIcon icon) {
     outcome.Refusal = why;
     outcome.Message = std::move(message);
     outcome.Icon = icon;
@@ -55,37 +56,8 @@ bool ReadTeamLogo(platform::Database& league, const std::string& teamName, std::
     return true;
 }
 
-// The checks of "Play Selected", plus the rows and files the simulation needs.
-bool CheckGame(platform::Database& league, FastSimOutcome& outcome) {
-    const int16_t currentWeek = CurrentWeekOfSchedule(league);
-    if (outcome.Week != currentWeek) {
-        Refuse(outcome, FastSimRefusal::NotCurrentWeek,
-               "You must finish week " + std::to_string(currentWeek) + " of the schedule.",
-               MessageIcon::Information);
-        return false;
-    }
-    if (outcome.HomeTeam.empty() || outcome.VisitingTeam.empty()) {
-        Refuse(outcome, FastSimRefusal::NoGameSelected, "Select a game of the schedule first.",
-               MessageIcon::Information);
-        return false;
-    }
-    const ScheduledGame game = FindGame(league, outcome.Week, outcome.HomeTeam, outcome.VisitingTeam);
-    if (!game.Found) {
-        Refuse(outcome, FastSimRefusal::NoSuchGame,
-               "Week " + std::to_string(outcome.Week) + " has no game of the " + outcome.VisitingTeam +
-                   " at the " + outcome.HomeTeam + ".",
-               MessageIcon::Information);
-        return false;
-    }
-    if (game.Played) {
-        Refuse(outcome, FastSimRefusal::AlreadyPlayed, "This game has already been played.",
-               MessageIcon::Information);
-        return false;
-    }
-    if (!RosterFileExists(outcome.HomeTeam) || !RosterFileExists(outcome.VisitingTeam)) {
-        Refuse(outcome, FastSimRefusal::MissingRoster, "Missing a team roster file.", MessageIcon::Warning);
-        return false;
-    }
+// The rows the simulation needs beyond the checks: both teams' logos (and rows).
+bool ReadLogos(platform::Database& league, FastSimOutcome& outcome) {
     for (const std::string* name : {&outcome.HomeTeam, &outcome.VisitingTeam}) {
         std::optional<int16_t>* logo = name == &outcome.HomeTeam ? &outcome.HomeLogo : &outcome.VisitorsLogo;
         if (!ReadTeamLogo(league, *name, logo)) {
@@ -113,6 +85,41 @@ std::string Slash(int32_t a, int32_t b) {
 
 } // namespace
 
+GameCheck CheckScheduledGame(platform::Database& league, int32_t week, const std::string& homeTeam,
+                             const std::string& visitingTeam) {
+    GameCheck check;
+    const int16_t currentWeek = CurrentWeekOfSchedule(league);
+    if (week != currentWeek) {
+        Refuse(check, FastSimRefusal::NotCurrentWeek,
+               "You must finish week " + std::to_string(currentWeek) + " of the schedule.",
+               MessageIcon::Information);
+        return check;
+    }
+    if (homeTeam.empty() || visitingTeam.empty()) {
+        Refuse(check, FastSimRefusal::NoGameSelected, "Select a game of the schedule first.",
+               MessageIcon::Information);
+        return check;
+    }
+    const ScheduledGame game = FindGame(league, week, homeTeam, visitingTeam);
+    if (!game.Found) {
+        Refuse(check, FastSimRefusal::NoSuchGame,
+               "Week " + std::to_string(week) + " has no game of the " + visitingTeam + " at the " +
+                   homeTeam + ".",
+               MessageIcon::Information);
+        return check;
+    }
+    if (game.Played) {
+        Refuse(check, FastSimRefusal::AlreadyPlayed, "This game has already been played.",
+               MessageIcon::Information);
+        return check;
+    }
+    if (!RosterFileExists(homeTeam) || !RosterFileExists(visitingTeam)) {
+        Refuse(check, FastSimRefusal::MissingRoster, "Missing a team roster file.", MessageIcon::Warning);
+        return check;
+    }
+    return check;
+}
+
 FastSimOutcome FastSimGame(platform::Database& league, int32_t week, const std::string& homeTeam,
                            const std::string& visitingTeam) {
     FastSimOutcome outcome;
@@ -120,7 +127,12 @@ FastSimOutcome FastSimGame(platform::Database& league, int32_t week, const std::
     outcome.HomeTeam = homeTeam;
     outcome.VisitingTeam = visitingTeam;
     outcome.Title = "Fast Sim - [" + homeTeam + " vs. " + visitingTeam + "]";
-    if (!CheckGame(league, outcome)) return outcome;
+    const GameCheck check = CheckScheduledGame(league, week, homeTeam, visitingTeam);
+    if (!check.Ok()) {
+        Refuse(outcome, check.Refusal, check.Message, check.Icon);
+        return outcome;
+    }
+    if (!ReadLogos(league, outcome)) return outcome;
 
     outcome.Home.SimulateGame();
     outcome.Visitors.SimulateGame();

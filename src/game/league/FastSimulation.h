@@ -59,6 +59,19 @@ struct FastSimOutcome {
 // The title every message of the league screens carries.
 inline constexpr const char* kMessageTitle = "Torq Zerizodu '99";
 
+// Whether a scheduled game may get a result now: the checks of "Play Selected" (the game is of
+// the current week, both teams named, the week has the game and it is not played yet) and
+// both roster files "Teams\" + name + ".ros". Every way of deciding a game (played, simulated
+// or fast-simulated) asks this first, so no game gets a second result.
+struct GameCheck {
+    FastSimRefusal Refusal = FastSimRefusal::None;
+    std::string Message; // shown with kMessageTitle and Icon when refused
+    platform::MessageIcon Icon = platform::MessageIcon::None;
+    bool Ok() const { return Refusal == FastSimRefusal::None; }
+};
+GameCheck CheckScheduledGame(platform::Database& league, int32_t week, const std::string& homeTeam,
+                             const std::string& visitingTeam);
+
 // Fast-simulates the game of the given week between homeTeam and visitingTeam on the league
 // database. The game must be of the current week and not yet played, both teams must have a
 // row and a roster file "Teams\" + name + ".ros" in the program folder. A database error while

@@ -27,6 +27,16 @@ int16_t CurrentWeekOfSchedule(Database& db) {
     return week < 1 ? 1 : static_cast<int16_t>(week);
 }
 
+std::optional<int16_t> NextScheduledWeek(Database& db, int32_t week) {
+    Recordset rs = db.Query("Select min([WeekNumber]) From [Schedule] Where [WeekNumber] > ?", {week});
+    if (rs.EndOfFile() || rs.Field(size_t{0}).IsNull()) return std::nullopt;
+    return static_cast<int16_t>(rs.Field(size_t{0}).AsInteger());
+}
+
+void SetCurrentWeekOfSchedule(Database& db, int16_t week) {
+    db.Execute("UPDATE [League] SET [CurrentWeekOfSchedule] = ?", {static_cast<int>(week)});
+}
+
 Recordset ScheduleAllWeeks(Database& db) {
     return db.Query("Select * from [Schedule]");
 }
@@ -55,7 +65,7 @@ int WriteScheduleResult(Database& db, int32_t week, const std::string& homeTeam,
                         int32_t visitorScore) {
     return db.Execute(
         "UPDATE [Schedule] SET [HScore] = ?, [VScore] = ?, [Played] = ? Where [WeekNumber] = ? AND "
-        "[HomeTeam] = ?",
+        "[HomeTeam] = ? AND COALESCE([Played], 0) = 0",
         {homeScore, visitorScore, platform::Value::Bool(true), week, homeTeam});
 }
 
@@ -90,7 +100,8 @@ void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) 
     auto schedule = [&] {
         require(WriteScheduleResult(db, result.Week, result.Home.TeamName, result.Home.PointsFor,
                                     result.Visitors.PointsFor),
-                "game of week " + std::to_string(result.Week) + " at home for " + result.Home.TeamName);
+                "unplayed game of week " + std::to_string(result.Week) + " at home for " +
+                    result.Home.TeamName);
     };
     if (order == ResultOrder::ScheduleFirst) schedule();
     require(AddGameToTeam(db, result.Home), "team " + result.Home.TeamName);

@@ -5,6 +5,7 @@
 // part fails, the league stays as it was and the error is passed on.
 #include "platform/Database.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace torq::league {
@@ -16,6 +17,10 @@ platform::Recordset TeamsByName(platform::Database& db);     // ... Order by [Te
 platform::Recordset TeamGames(platform::Database& db, const std::string& teamName);
 // The week whose games may be played; a stored value below 1 (or none) counts as 1.
 int16_t CurrentWeekOfSchedule(platform::Database& db);
+// The first week after this one that has games; nothing when the schedule ends here.
+std::optional<int16_t> NextScheduledWeek(platform::Database& db, int32_t week);
+// Makes a week the current one (the week a league moves to once all its games are decided).
+void SetCurrentWeekOfSchedule(platform::Database& db, int16_t week);
 platform::Recordset ScheduleAllWeeks(platform::Database& db);
 platform::Recordset ScheduleWeek(platform::Database& db, int32_t week);
 platform::Recordset Divisions(platform::Database& db);
@@ -36,7 +41,8 @@ struct TeamGameTotals {
     int32_t RushingYards = 0;
 };
 
-// The schedule row of week w and home team: scores, marked played. Returns the rows changed.
+// The schedule row of week w and home team: scores, marked played. A row already played is
+// left alone, so no game ever gets a second result. Returns the rows changed.
 int WriteScheduleResult(platform::Database& db, int32_t week, const std::string& homeTeam, int32_t homeScore,
                         int32_t visitorScore);
 // Adds one game to a team's season row: the totals, the four game counters (1 each), and a
@@ -52,8 +58,8 @@ struct GameResult {
 
 // The order in which the three rows are written: a played league match writes the schedule
 // row first, the fast simulation the team rows first. Either way it is one transaction; a
-// row that is not there (no such game or team) throws platform::DatabaseError and nothing
-// is written.
+// row that is not there (no such game or team, or the game played already) throws
+// platform::DatabaseError and nothing is written.
 enum class ResultOrder { ScheduleFirst, TeamsFirst };
 void WriteGameResult(platform::Database& db, const GameResult& result,
                      ResultOrder order = ResultOrder::ScheduleFirst);

@@ -1,0 +1,122 @@
+#include "game/frontend/frmLeagueFastSim.h"
+
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/frontend/frmLeagueLook.h"
+#include "game/frontend/frmLeagueSchedule.h"
+#include "game/league/LeagueStatements.h"
+
+namespace torq {
+
+using namespace platform::ui;
+
+namespace {
+
+Panel& AddLogoPanel(Window& w, const platform::Rect& r) {
+    auto& panel = w.Add<Panel>(r);
+    panel.AcceptsFocus = false;
+    panel.BackColour = 0x00302020;
+    panel.PictureUsesKey = true;
+    panel.PictureArea = {8, 8, r.Right - r.Left - 8, r.Bottom - r.Top - 8};
+    return panel;
+}
+
+platform::PicturePtr TeamLogo(const std::string& team) {
+    platform::Recordset row = league::TeamRow(*LeagueDatabase, team);
+    if (row.EndOfFile() || !row.HasField("SelectionLogo") || row.Field("SelectionLogo").IsNull())
+        return nullptr;
+    return LoadLogoPicture(1, FieldAsInteger(row.Field("SelectionLogo")));
+}
+
+} // namespace
+
+frmLeagueFastSim::frmLeagueFastSim() {
+    title_ = &AddLeagueTitle(*this, {10, 64, 630, 100});
+    title_->Font.Points = 14;
+    homeLogo_ = &AddLogoPanel(*this, {40, 104, 180, 214});
+    visitorsLogo_ = &AddLogoPanel(*this, {460, 104, 600, 214});
+    for (int i = 0; i < Lines; ++i) {
+        const int top = 222 + i * 21;
+        auto& h = AddLeagueValue(*this, {40, top, 180, top + 20});
+        h.Alignment = Align::Centre;
+        auto& c = AddLeagueCaption(*this, {180, top, 460, top + 20}, "");
+        c.Alignment = Align::Centre;
+        auto& v = AddLeagueValue(*this, {460, top, 600, top + 20});
+        v.Alignment = Align::Centre;
+        home_[static_cast<size_t>(i)] = &h;
+        captions_[static_cast<size_t>(i)] = &c;
+        visitors_[static_cast<size_t>(i)] = &v;
+    }
+    auto& done = AddTextButton(*this, {260, 420, 380, 456}, "Done", [this] {
+        LeagueScheduleForm().Open();
+        Close();
+    });
+    DefaultButton = CancelButton = &done;
+    CloseRequested = [] { EndProgram(); };
+}
+
+bool frmLeagueFastSim::FastSimGame(const std::string& homeTeamName, const std::string& awayTeamName) {
+    outcome_ = league::FastSimGame(*LeagueDatabase, GameInfo().WeekOfSched, homeTeamName, awayTeamName);
+    if (!outcome_.Simulated()) {
+        if (outcome_.Refusal == league::FastSimRefusal::NoGameSelected)
+            InterfaceSound(13);
+        else
+            LeagueMessage(outcome_.Message, outcome_.Icon);
+        return false;
+    }
+    title_->Caption = outcome_.Title;
+    ShowLogos(homeTeamName, awayTeamName);
+    ShowLines(outcome_.BoxScore);
+    league::CopyIntoTeam(outcome_.Home, Teams(1));
+    league::CopyIntoTeam(outcome_.Visitors, Teams(2));
+    Present();
+    return true;
+}
+
+void frmLeagueFastSim::ShowMatch(const league::LeagueMatchResult& match) {
+    title_->Caption =
+        "Simulation - [" + Trimmed(match.Home.Name) + " vs. " + Trimmed(match.Visitors.Name) + "]";
+    ShowLogos(match.Home.Name, match.Visitors.Name);
+    ShowLines(league::MatchBoxScore(match));
+    for (int n = 1; n <= 2; ++n) {
+        const league::MatchSide& side = n == 1 ? match.Home : match.Visitors;
+        clsTorqTeam& team = Teams(n);
+        team.Name = side.Name;
+        team.Score = static_cast<int16_t>(side.Score);
+        team.FirstDowns = side.FirstDowns;
+        team.PassAtt = side.PassAtt;
+        team.PassComp = side.PassComp;
+        team.RushAtt = side.RushAtt;
+        team.RushYards = side.RushYards;
+    }
+    Present();
+}
+
+void frmLeagueFastSim::ShowLines(const std::vector<league::BoxScoreLine>& lines) {
+    for (int i = 0; i < Lines; ++i) {
+        const bool shown = static_cast<size_t>(i) < lines.size();
+        HomeValue(i).Caption = shown ? lines[static_cast<size_t>(i)].Home : "";
+        LineCaption(i).Caption = shown ? lines[static_cast<size_t>(i)].Caption : "";
+        VisitorsValue(i).Caption = shown ? lines[static_cast<size_t>(i)].Visitors : "";
+    }
+}
+
+void frmLeagueFastSim::ShowLogos(const std::string& home, const std::string& visitors) {
+    homeLogo_->Picture = TeamLogo(home);
+    visitorsLogo_->Picture = TeamLogo(visitors);
+}
+
+void frmLeagueFastSim::Present() {
+    SetBackground(LibraryPicture("BACKGROUND_FASTSIM"));
+    Show();
+    LeagueScheduleForm().Close();
+}
+
+frmLeagueFastSim& LeagueFastSimForm() {
+    static frmLeagueFastSim form;
+    return form;
+}
+
+} // namespace torq

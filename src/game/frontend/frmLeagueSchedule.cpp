@@ -1,0 +1,285 @@
+#include "game/frontend/frmLeagueSchedule.h"
+
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/frontend/frmGameSetup.h"
+#include "game/frontend/frmLeagueFastSim.h"
+#include "game/frontend/frmLeagueLook.h"
+#include "game/frontend/frmLeagueOptions.h"
+#include "game/league/FastSimulation.h"
+#include "game/league/LeagueChoice.h"
+#include "game/league/LeagueStatements.h"
+#include "game/league/Season.h"
+
+#include "platform/Events.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace torq {
+
+using namespace platform::ui;
+
+namespace {
+
+// How long a match in the engine usually takes; the bar fills towards its end over this time
+// and completes when the match does.
+constexpr double TypicalMatchSeconds = 2.0;
+
+std::string RowText(const frmLeagueSchedule::Row& r, const platform::Recordset& rs) {
+    auto cell = [&rs](const char* column) { return rs.HasField(column) ? rs.Field(column).AsText() : ""; };
+    return Trimmed(r.Visitors) + "\t" + cell("VScore") + "\t\t" + Trimmed(r.Home) + "\t" + cell("HScore") +
+           "\t" + std::to_string(r.Week) + "\t" + (r.Played ? "True" : "False");
+}
+
+} // namespace
+
+frmLeagueSchedule::frmLeagueSchedule() {
+    auto& title = AddLeagueTitle(*this, {20, 62, 620, 98});
+    title.Caption = "League Schedule";
+    auto addOption = [this](const platform::Rect& r, const char* caption) -> OptionButton& {
+        auto& option = Add<OptionButton>(r, caption, 1);
+        option.Font.Points = 11;
+        option.Font.Weight = 700;
+        option.ForeColour = 0x00FFFFFF;
+        return option;
+    };
+    auto& current = addOption({24, 102, 184, 124}, "Current Week");
+    current.Click = [this] {
+        if (!busy_) InitForUse(currentWeek_);
+    };
+    auto& full = addOption({194, 102, 354, 124}, "Full Schedule");
+    full.Click = [this] {
+        if (!busy_) InitForUse();
+    };
+    currentOption_ = &current;
+    fullOption_ = &full;
+    weekLabel_ = &AddLeagueValue(*this, {380, 102, 616, 124});
+    weekLabel_->Alignment = Align::Right;
+    games_ = &Add<ListView>(platform::Rect{20, 128, 620, 384});
+    games_->Font = LeagueListFont();
+    games_->Columns = {{"Visiting", 178},
+                       {"", 40, Align::Right},
+                       {"", 16},
+                       {"Home", 178},
+                       {"", 40, Align::Right},
+                       {"Week", 54, Align::Right},
+                       {"Played", 84, Align::Centre}};
+    games_->Change = [this] { RowChosen(); };
+    progress_ = &Add<LeagueProgressBar>(platform::Rect{20, 388, 620, 408});
+    progress_->Visible = false;
+
+    // The schedule's buttons click without the click sound.
+    const int width = 112, gap = 10, top = 416;
+    int left = 20;
+    auto next = [&] {
+        platform::Rect r{left, top, left + width, top + 36};
+        left += width + gap;
+        return r;
+    };
+    auto& done = AddSilentTextButton(*this, next(), "Done", [this] {
+        if (busy_) return;
+        LeagueOptionsForm().Open();
+        Close();
+    });
+    playSelected_ = &AddSilentTextButton(*this, next(), "Play Selected", [this] {
+        if (!busy_) PlaySelected();
+    });
+    AddSilentTextButton(*this, next(), "Simulate", [this] {
+        if (!busy_) Simulate();
+    });
+    AddSilentTextButton(*this, next(), "Fast Sim.", [this] {
+        if (!busy_) FastSim();
+    });
+    AddSilentTextButton(*this, next(), "Play Week", [this] {
+        if (!busy_) PlayWeek();
+    });
+    CancelButton = &done;
+    CloseRequested = [this] {
+        if (!busy_) EndProgram();
+    };
+}
+
+void frmLeagueSchedule::Open() {
+    SetBackground(LibraryPicture("BACKGROUND_SCHEDULE"));
+    InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
+    Show();
+}
+
+void frmLeagueSchedule::InitForUse(std::optional<int32_t> ShowWeekNumber) {
+    currentWeek_ = league::CurrentWeekOfSchedule(*LeagueDatabase);
+    weekLabel_->Caption = "Current Week: " + std::to_string(currentWeek_);
+    static_cast<OptionButton*>(currentOption_)->Value = ShowWeekNumber.has_value();
+    static_cast<OptionButton*>(fullOption_)->Value = !ShowWeekNumber.has_value();
+    rows_.clear();
+    games_->Items.clear();
+    games_->ListIndex = -1;
+    platform::Recordset rs = ShowWeekNumber ? league::ScheduleWeek(*LeagueDatabase, *ShowWeekNumber)
+                                            : league::ScheduleAllWeeks(*LeagueDatabase);
+    std::optional<int32_t> lastWeek;
+    for (; !rs.EndOfFile(); rs.MoveNext()) {
+        Row r;
+        r.Week = static_cast<int32_t>(rs.Field("WeekNumber").AsInteger());
+        r.Home = rs.Field("HomeTeam").AsText();
+        r.Visitors = rs.Field("VisitingTeam").AsText();
+        r.Played = rs.Field("Played").AsBool();
+        if (lastWeek && *lastWeek != r.Week) {
+            Row separator;
+            separator.Separator = true;
+            rows_.push_back(separator);
+            games_->Items.emplace_back();
+        }
+        lastWeek = r.Week;
+        games_->Items.push_back(RowText(r, rs));
+        rows_.push_back(std::move(r));
+    }
+    playSelected_->Enabled = true;
+    Redraw();
+}
+
+const frmLeagueSchedule::Row* frmLeagueSchedule::Selected() const {
+    const int i = games_->ListIndex;
+    return i >= 0 && static_cast<size_t>(i) < rows_.size() ? &rows_[static_cast<size_t>(i)] : nullptr;
+}
+
+void frmLeagueSchedule::RowChosen() {
+    const Row* row = Selected();
+    if (!row) return;
+    if (row->Played) {
+        playSelected_->Enabled = false;
+    } else {
+        // The empty row between weeks names no teams.
+        Teams(1).Name = row->Home;
+        Teams(2).Name = row->Visitors;
+        playSelected_->Enabled = true;
+    }
+    Redraw();
+}
+
+bool frmLeagueSchedule::Refused(const Row* row) {
+    const int32_t week = row && !row->Separator ? row->Week : 0;
+    const league::GameCheck check =
+        league::CheckScheduledGame(*LeagueDatabase, week, row ? row->Home : "", row ? row->Visitors : "");
+    if (check.Ok()) return false;
+    if (check.Refusal == league::FastSimRefusal::NoGameSelected)
+        InterfaceSound(13);
+    else
+        LeagueMessage(check.Message, check.Icon);
+    return true;
+}
+
+void frmLeagueSchedule::PlaySelected() {
+    const Row* row = Selected();
+    if (Refused(row)) return;
+    Teams(1).Name = row->Home;
+    Teams(2).Name = row->Visitors;
+    GameInfo().GameType = 1;
+    GameInfo().WeekOfSched = currentWeek_;
+    GameSetupForm().ReadyForUse(*this);
+}
+
+void frmLeagueSchedule::FastSim() {
+    const Row* row = Selected();
+    // The game's own week: the fast simulation refuses any week but the current one.
+    GameInfo().WeekOfSched = static_cast<int16_t>(row && !row->Separator ? row->Week : 0);
+    LeagueFastSimForm().FastSimGame(row ? row->Home : "", row ? row->Visitors : "");
+}
+
+void frmLeagueSchedule::Simulate() {
+    const Row* row = Selected();
+    if (Refused(row)) return;
+    const Row game = *row;
+    league::LeagueMatchResult result = RunMatch(game, 1, 1);
+    if (!result.Played) {
+        InitForUse(currentWeek_);
+        LeagueMessage("The game could not be simulated. " + result.Error, platform::MessageIcon::Warning);
+        return;
+    }
+    LeagueFastSimForm().ShowMatch(result);
+}
+
+void frmLeagueSchedule::PlayWeek() {
+    const int16_t week = league::CurrentWeekOfSchedule(*LeagueDatabase);
+    const league::WeekRun run = league::PlayCurrentWeek(
+        *LeagueDatabase,
+        [this](const league::ScheduledGameRow& g) {
+            Row game;
+            game.Week = g.Week;
+            game.Home = g.Home;
+            game.Visitors = g.Visitors;
+            return RunMatch(game, progressIndex_, progressCount_);
+        },
+        [this](int index, int count, const league::ScheduledGameRow&) {
+            progressIndex_ = index;
+            progressCount_ = count;
+        });
+    InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
+    std::string text;
+    for (const std::string& failure : run.Failures) text += failure + "\n";
+    if (run.Advanced)
+        text += "Week " + std::to_string(week) + " is complete. Week " + std::to_string(run.CurrentWeek) +
+                " is the current week now.";
+    else if (run.Failures.empty())
+        text += run.Results.empty() ? "Every game of week " + std::to_string(week) + " has been played."
+                                    : "Week " + std::to_string(week) + " is complete.";
+    LeagueMessage(text,
+                  run.Failures.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Warning);
+}
+
+league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index, int count) {
+    busy_ = true;
+    league::ShareProgramFolderWithChildren();
+    const std::string leagueName = league::LeagueNameOfPath(LeagueDatabase->Path());
+    progress_->Visible = true;
+    progress_->Max = 1000;
+    progress_->Caption =
+        (count > 1 ? "Game " + std::to_string(index) + " of " + std::to_string(count) + ": " : "") +
+        "Simulating " + Trimmed(game.Visitors) + " at " + Trimmed(game.Home) + "...";
+
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    league::LeagueMatchResult result;
+    std::thread child([&] {
+        league::LeagueMatchResult r =
+            league::RunLeagueMatchProcess(leagueName, game.Week, game.Home, game.Visitors);
+        std::lock_guard<std::mutex> g(lock);
+        result = std::move(r);
+        done = true;
+        finished.notify_one();
+    });
+    // The window stays alive while the child plays: it repaints and takes events (the
+    // buttons ignore them while busy), and the bar moves on towards the typical match length.
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> g(lock);
+            if (finished.wait_for(g, std::chrono::milliseconds(40), [&] { return done; })) break;
+        }
+        platform::DoEvents();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double part = 0.95 * (1.0 - std::exp(-seconds / TypicalMatchSeconds));
+        progress_->Value = static_cast<int>(1000.0 * ((index - 1) + part) / count);
+        Redraw();
+    }
+    child.join();
+    progress_->Value = 1000 * index / count;
+    Redraw();
+    progress_->Visible = false;
+    busy_ = false;
+    return result;
+}
+
+frmLeagueSchedule& LeagueScheduleForm() {
+    static frmLeagueSchedule form;
+    return form;
+}
+
+} // namespace torq

@@ -1,0 +1,62 @@
+#pragma once
+// The schedule: the current week's games or the whole schedule (an empty row between weeks),
+// "Play Selected" (a game of the current week on the field), "Simulate" (the match engine
+// plays it, both teams computer-run), "Fast Sim.", "Play Week" (every open game of the
+// current week through the match engine, then on to the next week) and "Done".
+#include "game/frontend/FrontEnd.h"
+#include "game/league/LeagueMatchProcess.h"
+
+#include <optional>
+#include <vector>
+
+namespace torq {
+
+class LeagueProgressBar;
+
+class frmLeagueSchedule : public FrontEndForm {
+public:
+    // One row of the list: a game, or the empty row between two weeks.
+    struct Row {
+        bool Separator = false;
+        int32_t Week = 0;
+        std::string Home, Visitors;
+        bool Played = false;
+    };
+
+    frmLeagueSchedule();
+    void Open() override;
+    // Lists the games of a week, or every game when no week is given.
+    void InitForUse(std::optional<int32_t> ShowWeekNumber = std::nullopt);
+    int16_t CurrentWeekOfSchedule() const { return currentWeek_; }
+    const std::vector<Row>& Rows() const { return rows_; }
+
+    platform::ui::ListView& Games() { return *games_; }
+    platform::ui::Control& PlaySelectedButton() { return *playSelected_; }
+    LeagueProgressBar& Progress() { return *progress_; }
+
+private:
+    void RowChosen();
+    const Row* Selected() const;
+    void PlaySelected();
+    void Simulate();
+    void FastSim();
+    void PlayWeek();
+    // Says why a game cannot be decided now; false when it can.
+    bool Refused(const Row* row);
+    // Plays one game in a child torqsim, keeping the window alive and the bar moving.
+    league::LeagueMatchResult RunMatch(const Row& game, int index, int count);
+
+    std::vector<Row> rows_;
+    int16_t currentWeek_ = 1;
+    bool busy_ = false;
+    int progressIndex_ = 1, progressCount_ = 1; // the game of the week being played
+    platform::ui::ListView* games_ = nullptr;
+    platform::ui::Control* playSelected_ = nullptr;
+    platform::ui::Control *currentOption_ = nullptr, *fullOption_ = nullptr;
+    platform::ui::Label* weekLabel_ = nullptr;
+    LeagueProgressBar* progress_ = nullptr;
+};
+
+frmLeagueSchedule& LeagueScheduleForm();
+
+} // namespace torq

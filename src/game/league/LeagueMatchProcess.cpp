@@ -1,0 +1,122 @@
+#include "game/league/LeagueMatchProcess.h"
+
+#include "game/league/MatchJson.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+
+#include <cstdlib>
+
+namespace torq::league {
+
+namespace {
+
+bool ReadSide(const JsonObject* o, MatchSide* side) {
+    if (!o) return false;
+    const std::optional<std::string> name = o->Text("name");
+    const std::optional<int64_t> score = o->Number("score");
+    if (!name || !score) return false;
+    side->Name = *name;
+    auto read = [o](const char* key, int32_t* field) {
+        if (std::optional<int64_t> v = o->Number(key)) *field = static_cast<int32_t>(*v);
+    };
+    read("score", &side->Score);
+    read("first_downs", &side->FirstDowns);
+    read("pass_att", &side->PassAtt);
+    read("pass_comp", &side->PassComp);
+    read("pass_yards", &side->PassYards);
+    read("rush_att", &side->RushAtt);
+    read("rush_yards", &side->RushYards);
+    read("penalties", &side->Penalties);
+    read("penalty_yards", &side->PenaltyYards);
+    read("touchdowns", &side->Touchdowns);
+    read("field_goals_att", &side->FieldGoalsAttempted);
+    read("field_goals", &side->FieldGoals);
+    read("singles", &side->Singles);
+    read("punts", &side->Punts);
+    return true;
+}
+
+std::string Slash(int32_t a, int32_t b) {
+    return std::to_string(a) + "/" + std::to_string(b);
+}
+
+} // namespace
+
+std::vector<std::string> LeagueMatchArguments(const std::string& league, int32_t week,
+                                              const std::string& home, const std::string& visitors,
+                                              std::optional<uint32_t> seed) {
+    std::vector<std::string> args = {
+        "match",         "--league",           league,  "--home", home, "--visitors", visitors,
+        "--league-week", std::to_string(week), "--json"};
+    if (seed) {
+        args.push_back("--seed");
+        args.push_back(std::to_string(*seed));
+    }
+    return args;
+}
+
+LeagueMatchResult ReadMatchReport(const std::string& json) {
+    LeagueMatchResult result;
+    const std::optional<JsonObject> report = JsonObject::Parse(json);
+    if (!report) {
+        result.Error = "The match report could not be read.";
+        return result;
+    }
+    if (!ReadSide(report->Object("home"), &result.Home) ||
+        !ReadSide(report->Object("visitors"), &result.Visitors)) {
+        result.Error = "The match report lacks a team's result.";
+        return result;
+    }
+    result.Played = true;
+    return result;
+}
+
+std::vector<BoxScoreLine> MatchBoxScore(const LeagueMatchResult& m) {
+    auto line = [&](const char* caption, auto figure) {
+        return BoxScoreLine{caption, figure(m.Home), figure(m.Visitors)};
+    };
+    using S = const MatchSide&;
+    return {
+        line("Score", [](S s) { return std::to_string(s.Score); }),
+        line("First Downs", [](S s) { return std::to_string(s.FirstDowns); }),
+        line("Passes Att / Comp / Yards",
+             [](S s) { return Slash(s.PassAtt, s.PassComp) + "/" + std::to_string(s.PassYards); }),
+        line("Rushes / Yards", [](S s) { return Slash(s.RushAtt, s.RushYards); }),
+        line("Team Losses", [](S s) { return Slash(s.Penalties, s.PenaltyYards); }),
+        line("Net Offense", [](S s) { return std::to_string(s.PassYards + s.RushYards - s.PenaltyYards); }),
+        line("Touchdowns", [](S s) { return std::to_string(s.Touchdowns); }),
+        line("Field Goals Att / Made", [](S s) { return Slash(s.FieldGoalsAttempted, s.FieldGoals); }),
+        line("Singles / Punts", [](S s) { return Slash(s.Singles, s.Punts); }),
+    };
+}
+
+std::string TorqsimPath() {
+    return platform::ResolvePath("torqsim");
+}
+
+void ShareProgramFolderWithChildren() {
+    const std::string folder = platform::ProgramFolder();
+    const char* current = std::getenv("TORQ_HOME");
+    if (!current || folder != current) ::setenv("TORQ_HOME", folder.c_str(), 1);
+}
+
+LeagueMatchResult RunLeagueMatchProcess(const std::string& league, int32_t week, const std::string& home,
+                                        const std::string& visitors, std::optional<uint32_t> seed) {
+    std::string output;
+    const int code = platform::RunProgram(TorqsimPath(),
+                                          LeagueMatchArguments(league, week, home, visitors, seed), &output);
+    if (code != 0) {
+        LeagueMatchResult failed;
+        failed.Error = code < 0 ? "The match engine (torqsim) could not be started."
+                                : "The match engine (torqsim) ended with code " + std::to_string(code) + ".";
+        return failed;
+    }
+    LeagueMatchResult result = ReadMatchReport(output);
+    if (result.Played && (result.Home.Name != home || result.Visitors.Name != visitors)) {
+        result.Played = false;
+        result.Error = "The match engine reported another game.";
+    }
+    return result;
+}
+
+} // namespace torq::league

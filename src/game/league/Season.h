@@ -1,0 +1,50 @@
+#pragma once
+// A week at a time: every unplayed game of the current week is decided, and once the week is
+// complete the next week with games becomes the current one (the league would otherwise
+// never move on).
+#include "game/league/LeagueMatchProcess.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Database;
+}
+
+namespace torq::league {
+
+struct ScheduledGameRow {
+    int32_t Week = 0;
+    std::string Home, Visitors;
+    bool Played = false;
+};
+
+// The games of one week in the schedule's order.
+std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week);
+
+// When every game of the current week is played, makes the next week that has games the
+// current week. True when the week moved; false when a game is still open or the season is
+// over.
+bool AdvanceWeekIfComplete(platform::Database& league);
+
+// Decides one game; it writes the result itself (a child torqsim does) and reports it.
+using PlayGameFn = std::function<LeagueMatchResult(const ScheduledGameRow& game)>;
+// Told before each game: its number from 1, the number of games to play, the game.
+using GameStartingFn = std::function<void(int index, int count, const ScheduledGameRow& game)>;
+
+struct WeekRun {
+    int32_t Week = 0;
+    std::vector<LeagueMatchResult> Results; // the games decided now
+    std::vector<std::string> Failures;      // one line per game that got no result
+    bool Advanced = false;
+    int32_t CurrentWeek = 0; // after the run
+};
+
+// Decides every unplayed game of the current week through play (each checked as "Play
+// Selected" checks it first), then advances the week when it is complete.
+WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play,
+                        const GameStartingFn& starting = {});
+
+} // namespace torq::league
