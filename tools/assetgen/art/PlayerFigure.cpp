@@ -402,8 +402,9 @@ void Helmet(cairo_t* cr, const View& v, const Skeleton& s) {
 }
 
 void Number(cairo_t* cr, const View& v, const Skeleton& s, int number) {
-    // Shown on the back when the player faces away, on the chest when he faces the stands.
-    if (std::fabs(v.fy) < 0.6) return;
+    // Shown on the back when the player faces away, on the chest when he faces the stands;
+    // 0 draws a plain jersey.
+    if (number <= 0 || std::fabs(v.fy) < 0.6) return;
     P3 at = Lerp(s.chest, s.pelvis, 0.55);
     double x = v.Sx(at), y = v.Sy(at);
     std::string text = std::to_string(number);

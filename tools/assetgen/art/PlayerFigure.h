@@ -48,7 +48,7 @@ enum class PlayerPose {
 };
 
 // Draws the player with his feet at (feetX, feetY), facing direction 1..8 (1 up the screen,
-// then clockwise), at frame 1..16 of the pose. number is the jersey number shown.
+// then clockwise), at frame 1..16 of the pose. number is the jersey number shown (0: none).
 void DrawPlayerFigure(cairo_t* cr, double feetX, double feetY, PlayerPose pose, int facing, int frame,
                       int number);
 

@@ -54,28 +54,6 @@ std::vector<StripSpec> SpriteTable() {
     return t;
 }
 
-// A jersey number that suits the players who use the pose most.
-int NumberFor(PlayerPose pose) {
-    switch (pose) {
-    case PlayerPose::Stance:
-    case PlayerPose::Blocking:
-        return 64;
-    case PlayerPose::Backpedal:
-    case PlayerPose::Throwing:
-    case PlayerPose::UnderCentre:
-        return 12;
-    case PlayerPose::Kicking:
-    case PlayerPose::Punting:
-        return 3;
-    case PlayerPose::Catching:
-        return 81;
-    case PlayerPose::Tackling:
-        return 54;
-    default:
-        return 28;
-    }
-}
-
 } // namespace
 
 const std::vector<UniformCell>& UniformCells() {
@@ -103,8 +81,10 @@ const IndexedImage& UniformTemplate() {
             cairo_save(c.Cr());
             cairo_rectangle(c.Cr(), cell.left, cell.top, kCellWidth - 1, kCellHeight - 1);
             cairo_clip(c.Cr());
-            DrawPlayerFigure(c.Cr(), cell.left + 38, cell.top + 86, cell.pose, cell.facing, cell.frame,
-                             NumberFor(cell.pose));
+            // One sheet dresses all twelve men of a team, so a number drawn here would give
+            // them all the same one: the jerseys stay plain and the men's own numbers are
+            // shown by the player labels.
+            DrawPlayerFigure(c.Cr(), cell.left + 38, cell.top + 86, cell.pose, cell.facing, cell.frame, 0);
             cairo_restore(c.Cr());
         }
         cairo_surface_flush(c.Surface());
