@@ -34,7 +34,7 @@ platform::PicturePtr TeamLogo(const std::string& team) {
 
 frmLeagueFastSim::frmLeagueFastSim() {
     title_ = &AddLeagueTitle(*this, {10, 64, 630, 100});
-    title_->Font.Points = 14;
+    title_->Font.Points = 12;
     homeLogo_ = &AddLogoPanel(*this, {40, 104, 180, 214});
     visitorsLogo_ = &AddLogoPanel(*this, {460, 104, 600, 214});
     for (int i = 0; i < Lines; ++i) {

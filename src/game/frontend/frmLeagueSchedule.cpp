@@ -188,6 +188,10 @@ void frmLeagueSchedule::FastSim() {
     const Row* row = Selected();
     // The game's own week: the fast simulation refuses any week but the current one.
     GameInfo().WeekOfSched = static_cast<int16_t>(row && !row->Separator ? row->Week : 0);
+    if (row && !row->Separator) {
+        Teams(1).Name = row->Home;
+        Teams(2).Name = row->Visitors;
+    }
     LeagueFastSimForm().FastSimGame(row ? row->Home : "", row ? row->Visitors : "");
 }
 
@@ -257,17 +261,25 @@ league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index
     // The window stays alive while the child plays: it repaints and takes events (the
     // buttons ignore them while busy), and the bar moves on towards the typical match length.
     const auto start = std::chrono::steady_clock::now();
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> g(lock);
-            if (finished.wait_for(g, std::chrono::milliseconds(40), [&] { return done; })) break;
+    try {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> g(lock);
+                if (finished.wait_for(g, std::chrono::milliseconds(40), [&] { return done; })) break;
+            }
+            platform::DoEvents();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double part = 0.95 * (1.0 - std::exp(-seconds / TypicalMatchSeconds));
+            progress_->Value = static_cast<int>(1000.0 * ((index - 1) + part) / count);
+            Redraw();
         }
-        platform::DoEvents();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const double part = 0.95 * (1.0 - std::exp(-seconds / TypicalMatchSeconds));
-        progress_->Value = static_cast<int>(1000.0 * ((index - 1) + part) / count);
-        Redraw();
+    } catch (...) {
+        // The process is ending (nothing here asks for it while busy, but the back end may):
+        // let the child finish its game so the league is left whole.
+        child.join();
+        busy_ = false;
+        throw;
     }
     child.join();
     progress_->Value = 1000 * index / count;

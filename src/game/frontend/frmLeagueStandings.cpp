@@ -24,7 +24,7 @@ std::string Count(const platform::Recordset& row, const char* column) {
 
 frmLeagueStandings::frmLeagueStandings() {
     title_ = &AddLeagueTitle(*this, {20, 70, 620, 110});
-    auto& corner = Add<Label>(platform::Rect{500, 6, 632, 24}, "Torq League");
+    auto& corner = Add<Label>(platform::Rect{500, 460, 632, 478}, "Torq League");
     corner.Font.Points = 8;
     corner.Font.Weight = 700;
     corner.ForeColour = Silver;

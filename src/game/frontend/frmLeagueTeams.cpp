@@ -36,14 +36,14 @@ std::string Score(const platform::Recordset& rs, const char* column) {
 frmLeagueTeams::frmLeagueTeams() {
     helmet_ = &AddPicturePanel(*this, {30, 70, 190, 200});
     logo_ = &AddPicturePanel(*this, {450, 70, 610, 200});
-    title_ = &AddLeagueTitle(*this, {196, 80, 444, 130});
+    title_ = &AddLeagueTitle(*this, {196, 70, 444, 112});
     title_->WordWrap = true;
     title_->Font.Points = 16;
     for (int i = 0; i < 5; ++i) {
-        const int top = 206 + i * 24;
-        facts_[static_cast<size_t>(i)] = &AddLeagueCaption(*this, {40, top, 440, top + 22}, FactCaptions[i]);
+        const int top = 114 + i * 21;
+        facts_[static_cast<size_t>(i)] = &AddLeagueCaption(*this, {204, top, 446, top + 20}, FactCaptions[i]);
     }
-    badge_ = &Add<Panel>(platform::Rect{480, 214, 580, 264}, "CANADA");
+    badge_ = &Add<Panel>(platform::Rect{480, 206, 580, 232}, "CANADA");
     badge_->AcceptsFocus = false;
     badge_->BackColour = 0x002020D0; // red
     badge_->ForeColour = 0x00FFFFFF;
@@ -51,7 +51,7 @@ frmLeagueTeams::frmLeagueTeams() {
     badge_->Font.Points = 11;
     badge_->Font.Weight = 900;
     badge_->ToolTip = "Canadian Team";
-    games_ = &Add<ListView>(platform::Rect{30, 330, 610, 408});
+    games_ = &Add<ListView>(platform::Rect{30, 240, 610, 410});
     games_->Font = LeagueListFont();
     games_->Columns = {{"Visiting", 200}, {"", 50, Align::Right}, {"", 30},
                        {"Home", 200},     {"", 50, Align::Right}, {"Week", 46, Align::Right}};

@@ -126,6 +126,22 @@ TEST_F(League, AResultThatCannotBeWrittenWholeWritesNothing) {
     EXPECT_EQ(TeamValue("Halifax Gales", "L"), 1);
 }
 
+TEST_F(League, AGameGetsOneResultOnly) {
+    WriteGameResult(*db, GameResult{1, Totals("St. John's Whalers", 20, 3), Totals("Halifax Gales", 3, 20)});
+    // A second result for the same game, in either order, is refused whole.
+    for (ResultOrder order : {ResultOrder::ScheduleFirst, ResultOrder::TeamsFirst}) {
+        EXPECT_THROW(WriteGameResult(
+                         *db,
+                         GameResult{1, Totals("St. John's Whalers", 0, 30), Totals("Halifax Gales", 30, 0)},
+                         order),
+                     platform::DatabaseError);
+    }
+    EXPECT_EQ(ScheduleWeek(*db, 1).Field("HScore").AsInteger(), 20);
+    EXPECT_EQ(TeamValue("St. John's Whalers", "W"), 2);
+    EXPECT_EQ(TeamValue("St. John's Whalers", "L"), 1);
+    EXPECT_EQ(TeamValue("Halifax Gales", "StatsPointsFor"), 43);
+}
+
 TEST_F(League, AMatchResultFromTheTwoTeams) {
     CreateTeams();
     Teams(1).Name = "Moncton Tides";

@@ -1,0 +1,325 @@
+// The league screens driven in this process by headless scripts of clicks, on a copy of the
+// program folder's league: the facts and team count, switching leagues, the team browser's
+// ends, the schedule's views, the refusals of "Play Selected" and "Fast Sim.", a fast
+// simulation and a game simulated through the match engine, each written once.
+#include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
+#include "game/flow/modTorqFootball.h"
+#include "game/flow/modTorqGlobals.h"
+#include "game/frontend/FrontEnd.h"
+#include "game/frontend/MatchStarter.h"
+#include "game/frontend/frmGameSetup.h"
+#include "game/frontend/frmLeagueFastSim.h"
+#include "game/frontend/frmLeagueInfo.h"
+#include "game/frontend/frmLeagueOptions.h"
+#include "game/frontend/frmLeagueSchedule.h"
+#include "game/frontend/frmLeagueStandings.h"
+#include "game/frontend/frmLeagueTeams.h"
+#include "game/league/LeagueChoice.h"
+
+#include "platform/Backend.h"
+#include "platform/Database.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path ProgramDir = TORQ_PROGRAM_DIR;
+
+class RecordingStarter : public torq::IMatchStarter {
+public:
+    void StartMatch() override {
+        ++Starts;
+        throw platform::EndProcess{0};
+    }
+    int Starts = 0;
+};
+
+class LeagueScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* h = std::getenv("TORQ_HOME")) {
+            hadHome_ = true;
+            oldHome_ = h;
+        }
+        if (!fs::exists(ProgramDir / "99 Torq.lge")) GTEST_SKIP() << "no program folder at " << ProgramDir;
+        work_ = fs::temp_directory_path() / ("torq-league-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(work_);
+        home_ = work_ / "home";
+        fs::create_directories(home_);
+        fs::create_directories(work_ / "user");
+        // The league is a copy the test may write; everything else is the built folder's.
+        for (const auto& entry : fs::directory_iterator(ProgramDir)) {
+            if (entry.path().extension() == ".lge")
+                fs::copy_file(entry.path(), home_ / entry.path().filename());
+            else
+                fs::create_symlink(entry.path(), home_ / entry.path().filename());
+        }
+        platform::SetUserFolder((work_ / "user").string());
+        torq::GameInfo() = torq::clsGameInfo();
+        torq::InstallLeagueScreens();
+    }
+    void TearDown() override {
+        // Children were told this folder; later tests must not inherit it.
+        if (hadHome_)
+            ::setenv("TORQ_HOME", oldHome_.c_str(), 1);
+        else
+            ::unsetenv("TORQ_HOME");
+        torq::SetMatchStarter(nullptr);
+        torq::SetLeagueMenu(nullptr);
+        platform::SetProgramFolder("");
+        platform::SetUserFolder("");
+        if (!work_.empty()) fs::remove_all(work_);
+    }
+
+    platform::DatabasePtr League(const std::string& name = "99 Torq") {
+        return platform::Database::Open((home_ / (name + ".lge")).string());
+    }
+    int64_t Number(const std::string& sql, const platform::Params& params = {}) {
+        return League()->Query(sql, params).Field(size_t{0}).AsInteger();
+    }
+
+    // From start-up through the title's "League" to the league menu, then the script.
+    int Run(const std::string& script) {
+        const fs::path file = work_ / "script.txt";
+        std::ofstream(file)
+            << "click \"OK\"\nwait 100\nkey Space press\nwait 100\nclick \"League\"\nwait 100\n"
+            << script << "end\n";
+        platform::SetProgramFolder(home_.string());
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        options.ScriptFile = file.string();
+        testing::internal::CaptureStdout();
+        platform::Start(options);
+        torq::InstallFrontEnd();
+        torq::SetMatchStarter(&starter_);
+        int code = 0;
+        try {
+            torq::StartProgram();
+            platform::RunMessageLoop([] { return true; });
+        } catch (const platform::EndProcess& end) {
+            code = end.ExitCode;
+        }
+        lastSink_ = platform::ActiveSink();
+        leaguePath_ = torq::LeagueDatabase ? torq::LeagueDatabase->Path() : "";
+        torq::CloseDatabases();
+        platform::Shutdown();
+        out_ = testing::internal::GetCapturedStdout();
+        return code;
+    }
+
+    // A schedule row as the list shows it, for `click "..."`.
+    static std::string Row(const std::string& visitors, const std::string& home, int week) {
+        return visitors + "\t0\t\t" + home + "\t0\t" + std::to_string(week) + "\tFalse";
+    }
+    static std::string Click(const std::string& caption) { return "click \"" + caption + "\"\nwait 100\n"; }
+
+    fs::path work_, home_;
+    bool hadHome_ = false;
+    std::string oldHome_;
+    RecordingStarter starter_;
+    platform::EventSink* lastSink_ = nullptr;
+    std::string out_, leaguePath_;
+};
+
+TEST_F(LeagueScreens, FactsShowTheLeagueAndCountTheTeamRows) {
+    // The stored count is only a number in the table; the screen counts the rows.
+    League()->Execute("UPDATE [League] SET [NumberOfTeams] = 12");
+    ASSERT_EQ(Run(Click("League")), 0) << out_;
+    torq::frmLeagueInfo& info = torq::LeagueInfoForm();
+    EXPECT_EQ(lastSink_, &info);
+    EXPECT_EQ(info.Facts(0).Caption, "Torq Canadian Football League");
+    EXPECT_EQ(info.Facts(1).Caption, "TCFL");
+    EXPECT_EQ(info.Facts(3).Caption, "2");
+    EXPECT_EQ(info.Facts(4).Caption, "18");
+    EXPECT_EQ(info.Facts(5).Caption, "9");
+    // Each division's name once, followed by its teams indented by three spaces.
+    const std::vector<std::string>& items = info.TeamList().Items;
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[0], "East");
+    EXPECT_EQ(std::count(items.begin(), items.end(), "West"), 1);
+    EXPECT_NE(std::find(items.begin(), items.end(), "   Calgary Chinooks"), items.end());
+}
+
+TEST_F(LeagueScreens, SwitchingLeaguesKeepsTheChoiceForTheNextStart) {
+    fs::copy_file(home_ / "99 Torq.lge", home_ / "Prairie.lge");
+    {
+        platform::DatabasePtr prairie = League("Prairie");
+        prairie->Execute("UPDATE [League] SET [LeagueName] = 'Prairie Football League'");
+        prairie->Execute("DELETE FROM [Teams] WHERE [Division] = 'East'");
+    }
+    // "Cancel" changes nothing; then the other league is chosen.
+    ASSERT_EQ(Run(Click("League") + Click("Select League") + Click("Cancel") + Click("Select League") +
+                  Click("Prairie") + Click("Select")),
+              0)
+        << out_;
+    EXPECT_EQ(torq::LeagueInfoForm().Facts(0).Caption, "Prairie Football League");
+    EXPECT_EQ(torq::LeagueInfoForm().Facts(5).Caption, "5");
+    EXPECT_EQ(torq::league::StartupLeagueName(), "Prairie");
+
+    // The next start opens it again.
+    ASSERT_EQ(Run(Click("League")), 0) << out_;
+    EXPECT_EQ(fs::path(leaguePath_).filename(), "Prairie.lge");
+    EXPECT_EQ(torq::LeagueInfoForm().Facts(0).Caption, "Prairie Football League");
+
+    // A remembered league that has gone since: the start falls back to "99 Torq".
+    fs::remove(home_ / "Prairie.lge");
+    EXPECT_EQ(torq::league::StartupLeagueName(), "99 Torq");
+}
+
+TEST_F(LeagueScreens, TeamBrowserStopsAtBothEnds) {
+    ASSERT_EQ(Run(Click("Teams") + Click("Prev")), 0) << out_;
+    torq::frmLeagueTeams& teams = torq::LeagueTeamsForm();
+    ASSERT_EQ(teams.TeamList().size(), 9u);
+    EXPECT_EQ(teams.Position(), 1u);
+    EXPECT_EQ(teams.Title().Caption, "Calgary Chinooks"); // the first by name
+
+    std::string nexts;
+    for (int i = 0; i < 12; ++i) nexts += Click("Next");
+    ASSERT_EQ(Run(Click("Teams") + nexts), 0) << out_;
+    EXPECT_EQ(teams.Position(), 9u);
+    EXPECT_EQ(teams.Title().Caption, "Winnipeg Voyageurs");
+    EXPECT_EQ(teams.Fact(1).Caption, "Division: West");
+    EXPECT_TRUE(teams.Badge().Visible);
+    EXPECT_EQ(static_cast<int64_t>(teams.Games().Items.size()),
+              Number("SELECT count(*) FROM [Schedule] WHERE [HomeTeam] = ? OR [VisitingTeam] = ?",
+                     {"Winnipeg Voyageurs", "Winnipeg Voyageurs"}));
+}
+
+TEST_F(LeagueScreens, ScheduleListsTheWeekOrEveryGameWithARowBetweenWeeks) {
+    League()->Execute("UPDATE [League] SET [CurrentWeekOfSchedule] = 3");
+    ASSERT_EQ(Run(Click("Schedule")), 0) << out_;
+    torq::frmLeagueSchedule& schedule = torq::LeagueScheduleForm();
+    ASSERT_EQ(schedule.Rows().size(), 4u);
+    for (const auto& row : schedule.Rows()) EXPECT_EQ(row.Week, 3);
+
+    ASSERT_EQ(Run(Click("Schedule") + Click("Full Schedule")), 0) << out_;
+    const int64_t games = Number("SELECT count(*) FROM [Schedule]");
+    const int64_t weeks = Number("SELECT count(DISTINCT [WeekNumber]) FROM [Schedule]");
+    ASSERT_EQ(static_cast<int64_t>(schedule.Rows().size()), games + weeks - 1);
+    const auto& rows = schedule.Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string& text = schedule.Games().Items[i];
+        if (rows[i].Separator) {
+            // Only between two weeks, and empty.
+            ASSERT_GT(i, 0u);
+            ASSERT_LT(i + 1, rows.size());
+            EXPECT_EQ(rows[i + 1].Week, rows[i - 1].Week + 1);
+            EXPECT_EQ(text, "");
+        } else {
+            EXPECT_TRUE(i == 0 || rows[i - 1].Separator || rows[i - 1].Week == rows[i].Week) << i;
+            EXPECT_NE(text.find(rows[i].Played ? "\tTrue" : "\tFalse"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(LeagueScreens, PlaySelectedTakesOnlyAnUnplayedGameOfTheCurrentWeek) {
+    League()->Execute(
+        "UPDATE [Schedule] SET [Played] = -1, [HScore] = 9, [VScore] = 3 WHERE [WeekNumber] = 1 "
+        "AND [HomeTeam] = 'Calgary Chinooks'");
+    const std::string played = "St. John's Whalers\t3\t\tCalgary Chinooks\t9\t1\tTrue"; // week 1's view
+    struct Case {
+        const char* what;
+        std::string script;
+        bool refusedWeek, setupReached;
+    };
+    const Case cases[] = {
+        {"another week's game",
+         Click("Full Schedule") + Click(Row("Victoria Tidebreakers", "Quebec Citadelles", 3)), true, false},
+        // The empty row after week 1's games: Down from week 1's last game.
+        {"the row between weeks",
+         Click("Full Schedule") + Click(Row("Winnipeg Voyageurs", "Hamilton Forgemen", 1)) +
+             "key Down press\nwait 50\n",
+         true, false},
+        {"a played game", Click(played), false, false},
+        {"an open game of this week", Click("Edmonton Northstars"), false, true},
+    };
+    const std::string before = std::to_string(Number("SELECT sum([P]) FROM [Teams]"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Run(Click("Schedule") + c.script + Click("Play Selected")), 0) << out_;
+        EXPECT_EQ(out_.find("You must finish week 1 of the schedule.") != std::string::npos, c.refusedWeek)
+            << out_;
+        EXPECT_EQ(lastSink_ == &torq::GameSetupForm(), c.setupReached);
+    }
+    EXPECT_EQ(torq::GameInfo().GameType, 1);
+    EXPECT_EQ(torq::GameInfo().WeekOfSched, 1);
+    EXPECT_EQ(torq::Teams(1).Name, "Quebec Citadelles");
+    EXPECT_EQ(torq::Teams(2).Name, "Edmonton Northstars");
+
+    // The played game's row disables "Play Selected"; "Fast Sim." on it is refused and writes nothing.
+    ASSERT_EQ(Run(Click("Schedule") + Click(played) + Click("Fast Sim.")), 0) << out_;
+    EXPECT_FALSE(torq::LeagueScheduleForm().PlaySelectedButton().Enabled);
+    EXPECT_NE(out_.find("This game has already been played."), std::string::npos) << out_;
+    EXPECT_EQ(std::to_string(Number("SELECT sum([P]) FROM [Teams]")), before);
+    EXPECT_EQ(
+        Number("SELECT [HScore] FROM [Schedule] WHERE [WeekNumber] = 1 AND [HomeTeam] = 'Calgary Chinooks'"),
+        9);
+}
+
+TEST_F(LeagueScreens, FastSimWritesOneResultOnceAndTheStandingsShowIt) {
+    // The week's only game with these visitors, played or not.
+    const std::string game = "Edmonton Northstars";
+    // Simulated, back to the schedule, and the same game tried again.
+    ASSERT_EQ(Run(Click("Schedule") + Click(game) + Click("Fast Sim.") + Click("Done") + Click(game) +
+                  Click("Fast Sim.") + Click("Done") + Click("Standings")),
+              0)
+        << out_;
+    EXPECT_NE(out_.find("This game has already been played."), std::string::npos)
+        << "the second try must be refused: " << out_;
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [Played] <> 0"), 1);
+    const int64_t home = Number("SELECT [HScore] FROM [Schedule] WHERE [Played] <> 0");
+    const int64_t visitors = Number("SELECT [VScore] FROM [Schedule] WHERE [Played] <> 0");
+    EXPECT_EQ(torq::LeagueFastSimForm().HomeValue(0).Caption, std::to_string(home));
+    EXPECT_EQ(torq::LeagueFastSimForm().VisitorsValue(0).Caption, std::to_string(visitors));
+    // Each team has exactly one game in its record.
+    for (const char* team : {"Quebec Citadelles", "Edmonton Northstars"})
+        EXPECT_EQ(Number("SELECT [W] + [L] + [T] FROM [Teams] WHERE [TeamName] = ?", {team}), 1) << team;
+    EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 2);
+
+    // The standings (first division shown: the one of the first row the league lists) show it.
+    torq::frmLeagueStandings& standings = torq::LeagueStandingsForm();
+    ASSERT_EQ(standings.Divisions().size(), 2u);
+    const std::string division = standings.Divisions()[0];
+    const std::string team = division == "East" ? "Quebec Citadelles" : "Edmonton Northstars";
+    const int64_t w = Number("SELECT [W] FROM [Teams] WHERE [TeamName] = ?", {team});
+    const int64_t l = Number("SELECT [L] FROM [Teams] WHERE [TeamName] = ?", {team});
+    const int64_t t = Number("SELECT [T] FROM [Teams] WHERE [TeamName] = ?", {team});
+    const std::string line = team + "\t" + std::to_string(w) + "\t" + std::to_string(l) + "\t" +
+                             std::to_string(t) + "\t" + std::to_string(2 * w + t);
+    const auto& items = standings.Table().Items;
+    EXPECT_NE(std::find(items.begin(), items.end(), line), items.end()) << line;
+    EXPECT_EQ(standings.Title().Caption, "Standings - " + division + " Division");
+    if (w + t > 0) EXPECT_EQ(items.front(), line) << "the only team with points leads";
+}
+
+TEST_F(LeagueScreens, SimulatePlaysTheGameInTheMatchEngineAndWritesItOnce) {
+    const std::string game = "Ottawa Lumberjacks"; // week 1's game at Saskatoon
+    ASSERT_EQ(Run(Click("Schedule") + Click(game) + Click("Simulate") + Click("Done") + Click(game) +
+                  Click("Simulate")),
+              0)
+        << out_;
+    torq::frmLeagueFastSim& box = torq::LeagueFastSimForm();
+    EXPECT_EQ(box.Title().Caption, "Simulation - [Saskatoon Harvesters vs. Ottawa Lumberjacks]");
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [Played] <> 0"), 1);
+    const int64_t home = Number("SELECT [HScore] FROM [Schedule] WHERE [Played] <> 0 AND [HomeTeam] = ?",
+                                {"Saskatoon Harvesters"});
+    EXPECT_EQ(box.HomeValue(0).Caption, std::to_string(home));
+    EXPECT_EQ(box.LineCaption(6).Caption, "Touchdowns"); // a line only the match engine's report has
+    EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 2);
+    EXPECT_EQ(Number("SELECT [StatsPointsFor] FROM [Teams] WHERE [TeamName] = ?", {"Saskatoon Harvesters"}),
+              home);
+    EXPECT_NE(out_.find("This game has already been played."), std::string::npos) << out_;
+}
+
+} // namespace
