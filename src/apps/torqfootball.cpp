@@ -62,7 +62,7 @@ int Run(const platform::BackendOptions& options) {
         platform::Start(options);
         if (options.HasSeed) torq::SeedRandomNumbers(options.Seed);
         torq::InstallFrontEnd();
-        torq::InstallLeagueScreens(); // the title's "League" opens the league menu
+        torq::InstallLeagueScreens();
         torq::InstallMatchWindow(); // "Kick Off" opens the match
         torq::StartProgram();
         platform::RunMessageLoop([] { return true; });

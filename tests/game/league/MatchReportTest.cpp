@@ -45,22 +45,18 @@ TEST(MatchReport, ReadsBackWhatTheMatchRunnerWrites) {
 }
 
 TEST(MatchReport, AnythingButAWholeReportIsRefused) {
-    const char* const
-        bad
-            [] =
-                {
-                    "",
-                    "torqsim: the roster of \"X\" is missing",
-                    "{\"home\": {\"name\": \"A\", \"score\": 3}}", // no visitors
-                    "{\"home\": {\"name\": \"A\"}, \"visitors\": {\"name\": \"B\", \"score\": 3}}", // no
-                                                                                                    // score
-                    "{\"home\": {\"name\": \"A\", \"score\": 3}, \"visitors\": {\"name\": \"B\", \"score\": "
-                    "3}", // cut short
-                    "{\"home\": {\"name\": \"A\", \"score\": 3.5}, \"visitors\": {\"name\": \"B\", "
-                    "\"score\": 3}}", // fraction
-                    "{\"home\": {\"name\": \"A\", \"score\": 3}, \"visitors\": {\"name\": \"B\", \"score\": "
-                    "3}} x", // trailing
-                };
+    const char* const bad[] = {
+        "", "torqsim: the roster of \"X\" is missing",
+        "{\"home\": {\"name\": \"A\", \"score\": 3}}",                                  // no visitors
+        "{\"home\": {\"name\": \"A\"}, \"visitors\": {\"name\": \"B\", \"score\": 3}}", // no
+                                                                                        // score
+        "{\"home\": {\"name\": \"A\", \"score\": 3}, \"visitors\": {\"name\": \"B\", \"score\": "
+        "3}", // cut short
+        "{\"home\": {\"name\": \"A\", \"score\": 3.5}, \"visitors\": {\"name\": \"B\", "
+        "\"score\": 3}}", // fraction
+        "{\"home\": {\"name\": \"A\", \"score\": 3}, \"visitors\": {\"name\": \"B\", \"score\": "
+        "3}} x", // trailing
+    };
     for (const char* text : bad) {
         const LeagueMatchResult m = ReadMatchReport(text);
         EXPECT_FALSE(m.Played) << text;
