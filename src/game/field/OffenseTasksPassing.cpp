@@ -13,6 +13,11 @@ namespace {
 
 constexpr int16_t ReleaseFrame = 11;
 constexpr int32_t LowestPassSpotY = 230;
+// The spread of the pass spot around the receiver and the lead of a go route are a third of
+// speed times rating. At the full product a pass of a fast receiver could land up to 25 yards
+// off him, out of reach of a man who covers about a yard a frame while the ball is in the air
+// for four to seven frames, so hardly any pass was caught and no go route ever was.
+constexpr int32_t SpreadDivisor = 3;
 
 int32_t R(int32_t n) {
     return RandomNumber(0, n);
@@ -24,42 +29,44 @@ bool PassSpotFor(const clsTorqPlayer& passer, const clsTorqPlayer& target, int16
                  int32_t& y) {
     const int32_t rx = target.PCurrentX(), ry = target.PCurrentY(), r0 = target.PStartY;
     const int32_t s = target.PSpeed, p = passer.PPassing, strength = passer.PStrength;
+    const int32_t lead = s * p / SpreadDivisor;        // how far the spot may lie off the receiver
+    const int32_t deep = strength * s / SpreadDivisor; // how far a go route is led
     switch (route) {
     case 1:
-        x = rx + R(s * p);
-        y = ry - R(s * p);
+        x = rx + R(lead);
+        y = ry - R(lead);
         break;
     case 2:
-        x = rx - R(s * p);
-        y = ry - R(s * p);
+        x = rx - R(lead);
+        y = ry - R(lead);
         break;
     case 3:
-        x = rx + R(s * p);
+        x = rx + R(lead);
         y = r0 - 95 + R(p);
         break;
     case 4:
-        x = rx - R(s * p);
+        x = rx - R(lead);
         y = r0 - 95 + R(p);
         break;
     case 5:
-        x = rx + R(s * p);
+        x = rx + R(lead);
         y = r0 - 190 + R(p);
         break;
     case 6:
-        x = rx - R(s * p);
+        x = rx - R(lead);
         y = r0 - 190 + R(p);
         break;
     case 7:
-        x = rx + R(s * p);
-        y = r0 - 190 - R(s * p);
+        x = rx + R(lead);
+        y = r0 - 190 - R(lead);
         break;
     case 8:
-        x = rx - R(s * p);
-        y = r0 - 190 - R(s * p);
+        x = rx - R(lead);
+        y = r0 - 190 - R(lead);
         break;
     case 9:
         x = RandomNumber(rx - p, rx + p);
-        y = ry - strength * s;
+        y = ry - deep;
         break;
     default:
         return false;

@@ -64,6 +64,13 @@ AfterPlayOutcome ApplyAfterPlay(const DownSituation& s);
 
 // A yard figure grown by a gain in pixels: CLng(gain / 19.227272 + total).
 int32_t AddGainYards(int32_t total, double gainPixels);
+
+// Values of the match window's PassPlay mark for a down: a run, a pass that left the passer's
+// hand, or a passer brought down with the ball before he threw. A sack is neither a pass nor
+// a run: its yards count for the down but go to neither the passing nor the rushing figures.
+constexpr int16_t PassPlayNone = 0;
+constexpr int16_t PassPlayThrown = 1;
+constexpr int16_t PassPlaySacked = 2;
 // Yards credited for a touchdown from the line of scrimmage (not rounded before adding).
 double TouchDownGainYards(int16_t scrimmageY);
 

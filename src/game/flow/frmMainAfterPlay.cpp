@@ -64,7 +64,8 @@ void frmMain::AfterPlay() {
     // that just lost the ball). A kick-off return is not a rush.
     if (o.NewSeriesAfterKick) return;
     clsTorqTeam& team = Teams(playingTeam);
-    if (PassPlay != 0) {
+    if (PassPlay == rules::PassPlaySacked) return;
+    if (PassPlay != rules::PassPlayNone) {
         team.PassYards = rules::AddGainYards(team.PassYards, o.GainPixels);
     } else {
         ++team.RushAtt;

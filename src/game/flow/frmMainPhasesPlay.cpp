@@ -6,8 +6,10 @@
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/flow/AfterPlayRules.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
+#include "game/plays/modPlay.h"
 
 #include <algorithm>
 
@@ -53,7 +55,9 @@ void frmMain::GoPlay() {
     offence.Player(11).PCurrentTarget = true;
     const int32_t state = PlayState;
     while (PlayState == state) {
-        for (int16_t i = 1; i <= 12; ++i) {
+        // A tackle ends the down at once: nobody after the tackler may turn the dead ball
+        // back into a live one (a quarterback starting his scramble, say).
+        for (int16_t i = 1; i <= 12 && PlayState != psDeadBall; ++i) {
             aMajorTasks(Teams(OffenseTeam).Player(i));
             aMajorTasks(Teams(DefenseTeam).Player(i));
         }
@@ -62,6 +66,11 @@ void frmMain::GoPlay() {
         }
         PacedFrame();
     }
+    // A passer brought down while still looking for a receiver has been sacked (once he has
+    // given up and scrambles, his task is a run's and so is the down).
+    if (PlayState == psDeadBall && BallCarrier == &qb && OffensePlay.PlayType == 0 &&
+        OffensePlay.Assignments(7).Task == 2)
+        PassPlay = rules::PassPlaySacked;
 }
 
 void frmMain::GoPass() {
@@ -95,8 +104,10 @@ void frmMain::GoPass() {
         for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
         PacedFrame();
     }
-    if (PlayState == psDeadBall) return; // the passer was brought down
-    if (PlayState == psPassInAir) ++offence.PassAtt;
+    if (PlayState == psDeadBall) { // the passer was brought down before he threw
+        PassPlay = rules::PassPlaySacked;
+        return;
+    }
 
     // The flight.
     const int32_t inFlight = PlayState;
@@ -154,6 +165,11 @@ void frmMain::GoPursuit() {
     const int32_t remembered = PlayState;
     ReceiverOffScreen = false;
     ReturnLane = static_cast<int16_t>(RandomNumber(1, 3));
+    // A carrier who is already down cannot be tackled again: the down is over.
+    if (!BallCarrier || BallCarrier->HasBeenTackled) {
+        PlayState = psDeadBall;
+        return;
+    }
     while (PlayState == remembered) {
         for (int16_t i = 1; i <= 12; ++i) {
             clsTorqPlayer& o = Teams(OffenseTeam).Player(i);

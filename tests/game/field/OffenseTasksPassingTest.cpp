@@ -34,16 +34,16 @@ struct SpotCase {
 
 TEST_F(OffencePassingTest, PassSpotByTheReceiversRoute) {
     // Receiver at (1000, 1300) lined up at Y 1500, speed 10; passer rating 3, strength 20:
-    // spreads of s * P = 30 and P = 3.
+    // spreads of s * P / 3 = 10 and P = 3, a go route led by 20 * 10 / 3 = 66.
     clsTorqPlayer& r = O(9);
     r.SetPlayer(1, 1000, 1300);
     r.PStartY = 1500;
     r.PSpeed = 10;
     O(7).PPassing = 3;
     const SpotCase table[] = {
-        {1, 1000, 1030, 1270, 1300}, {2, 970, 1000, 1270, 1300},  {3, 1000, 1030, 1405, 1408},
-        {4, 970, 1000, 1405, 1408},  {5, 1000, 1030, 1310, 1313}, {6, 970, 1000, 1310, 1313},
-        {7, 1000, 1030, 1280, 1310}, {8, 970, 1000, 1280, 1310},  {9, 997, 1003, 1100, 1100},
+        {1, 1000, 1010, 1290, 1300}, {2, 990, 1000, 1290, 1300},  {3, 1000, 1010, 1405, 1408},
+        {4, 990, 1000, 1405, 1408},  {5, 1000, 1010, 1310, 1313}, {6, 990, 1000, 1310, 1313},
+        {7, 1000, 1010, 1300, 1310}, {8, 990, 1000, 1300, 1310},  {9, 997, 1003, 1234, 1234},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.route);
@@ -62,7 +62,7 @@ TEST_F(OffencePassingTest, PassSpotByTheReceiversRoute) {
     // Without a passing rating the spot is exact.
     O(7).PPassing = 0;
     EXPECT_EQ(SpotFor(7), std::make_pair(1000, 1310));
-    EXPECT_EQ(SpotFor(9), std::make_pair(1000, 1100));
+    EXPECT_EQ(SpotFor(9), std::make_pair(1000, 1234));
 }
 
 TEST_F(OffencePassingTest, SpotIsFixedOncePerPlayAndKeptForUnknownRoutes) {
@@ -79,8 +79,8 @@ TEST_F(OffencePassingTest, SpotIsFixedOncePerPlayAndKeptForUnknownRoutes) {
 TEST_F(OffencePassingTest, BallLeavesTheHandOnFrameElevenAndTheThrowEnds) {
     clsTorqPlayer& qb = O(7);
     clsTorqPlayer& r = O(11); // route 9
-    r.SetPlayer(1, 1252, 400);
-    r.PSpeed = 20; // spot Y = 400 - 20 * 20 = 0, raised to 230
+    r.SetPlayer(1, 1252, 300);
+    r.PSpeed = 20; // spot Y = 300 - 20 * 20 / 3 = 167, raised to 230
     qb.PPassing = 0;
     qb.SetCurrentAction(9);
     qb.PFrameNumber = 1;

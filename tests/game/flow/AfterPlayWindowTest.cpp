@@ -2,6 +2,7 @@
 // no-huddle flag after a turnover on downs, the statistics of the team that ran the down,
 // penalties near the three-minute warning, and the restart after a field-goal try.
 #include "game/field/clsBall.h"
+#include "game/flow/AfterPlayRules.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMain.h"
@@ -82,6 +83,17 @@ TEST_F(AfterPlayWindowTest, FirstDownAndYardsOfAPass) {
     EXPECT_EQ(Teams(1).PassYards, 10);
     EXPECT_EQ(Teams(1).RushAtt, 0);
     EXPECT_FALSE(NoHuddleNext);
+}
+
+TEST_F(AfterPlayWindowTest, SackCostsTheYardsButIsNeitherAPassNorARun) {
+    Situation(1, 10, 1500, 1652); // the passer brought down 8 yards behind the line
+    form_->PassPlay = rules::PassPlaySacked;
+    form_->AfterPlay();
+    EXPECT_EQ(GameInfo().Down, 2);
+    EXPECT_EQ(GameInfo().YardsToGo, 18);
+    EXPECT_EQ(Teams(1).PassYards, 0);
+    EXPECT_EQ(Teams(1).RushYards, 0);
+    EXPECT_EQ(Teams(1).RushAtt, 0);
 }
 
 TEST_F(AfterPlayWindowTest, KickOffReturnStartsTheSeriesWithoutARushingAttempt) {
