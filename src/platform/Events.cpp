@@ -119,6 +119,12 @@ void DoEvents() {
     FireTimers();
 }
 
+bool InputHasEnded() {
+    if (!IsHeadless()) return false;
+    uint32_t next = 0;
+    return !headless::NextDue(&next);
+}
+
 void RunMessageLoop(const std::function<bool()>& keepGoing) {
     while (keepGoing()) {
         DoEvents();

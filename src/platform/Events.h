@@ -37,6 +37,11 @@ EventSink* ActiveSink();
 // active sink and fires each due timer at most once.
 void DoEvents();
 
+// True in a headless run once its input script has run out (or when it has none): no key,
+// click or game-pad state can come any more, so a wait for one would never end. Always false
+// with a real window.
+bool InputHasEnded();
+
 // A window's message loop: pumps, then sleeps until the next timer is due or an event may
 // arrive, for as long as keepGoing() says so. It never spins (the SDL back end wakes at
 // least every 250 ms to ask keepGoing() again). Headless, the virtual clock jumps to the

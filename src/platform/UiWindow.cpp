@@ -106,6 +106,7 @@ void Window::Close() {
     if (!shown_) return;
     shown_ = false;
     SetHot(nullptr);
+    DismissAllBut(nullptr); // an open list folds away with its window
     captured_ = nullptr;
     if (modal_) {
         modal_ = false;
@@ -212,7 +213,9 @@ void Window::OnKeyDown(int scanCode) {
     if (Usable(focus_) && focus_->OnKey(scanCode)) return Redraw();
     switch (scanCode) {
     case keys::Return:
-        if (Usable(focus_) && focus_->PressOnReturn() && focus_->Click) return focus_->Press();
+        // An open list takes Return for its highlighted entry before the default button does.
+        if (Usable(focus_) && focus_->PressOnReturn() && (focus_->Click || focus_->Overlays()))
+            return focus_->Press();
         if (Usable(DefaultButton)) return DefaultButton->Press();
         break;
     case keys::Space:

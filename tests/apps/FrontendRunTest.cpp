@@ -1,11 +1,13 @@
 // The real game program driven through its front end by an input script: quick play through
 // "Kick Off" into the match, and "Exit" through the credits, both ending cleanly, with a
 // screenshot of every screen.
+#include "platform/Database.h"
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -55,6 +57,51 @@ TEST_F(FrontendRun, QuickPlayReachesKickOffAndEveryScreenIsShown) {
     // Each screen differs from the one before it.
     EXPECT_NE(fs::file_size(dir_ / "title.png"), fs::file_size(dir_ / "pick.png"));
     EXPECT_NE(fs::file_size(dir_ / "setup.png"), fs::file_size(dir_ / "match.png"));
+}
+
+// A copy of the program folder whose league plays one-minute quarters: the league file is
+// copied and changed, everything else is linked.
+fs::path OneMinuteLeagueFolder(const fs::path& dir) {
+    const fs::path home = dir / "home";
+    fs::create_directories(home);
+    for (const auto& entry : fs::directory_iterator(ProgramDir)) {
+        const fs::path name = entry.path().filename();
+        if (name == "99 Torq.lge")
+            fs::copy_file(entry.path(), home / name);
+        else if (name != "LogFile.txt")
+            fs::create_symlink(entry.path(), home / name);
+    }
+    platform::Database::Open((home / "99 Torq.lge").string())
+        ->Execute("UPDATE [League] SET [QuarterLength] = 1");
+    return home;
+}
+
+TEST_F(FrontendRun, QuickPlayBetweenTwoComputerTeamsPlaysAWholeMatchAndEndsCleanly) {
+    const fs::path home = OneMinuteLeagueFolder(dir_);
+    ::setenv("TORQ_HOME", home.c_str(), 1);
+    // The script ends at "Kick Off": the match plays itself to its end, which ends the program.
+    const std::string script =
+        "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
+        "click \"Quick Play\"\nwait 300\n"
+        "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
+        "click \"Next\"\nwait 100\nclick \"Options\"\nwait 100\n"
+        "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
+        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n"
+        "click \"Settings\"\nwait 100\nclick \"Done\"\nwait 100\n"
+        "click \"Kick Off\"\n";
+    std::string out;
+    const int code = RunGame(script, &out);
+    ::unsetenv("TORQ_HOME");
+    ASSERT_EQ(code, 0) << out;
+    // Home is the second pick. The match ended on the clock (the quarter after the last one
+    // played), not because the script or a quit stopped it.
+    const size_t result = out.find("torqfootball: final score Ottawa Lumberjacks ");
+    ASSERT_NE(result, std::string::npos) << out;
+    EXPECT_NE(out.find(", Hamilton Forgemen ", result), std::string::npos) << out;
+    const size_t over = out.find("(over, quarter ", result);
+    ASSERT_NE(over, std::string::npos) << out;
+    EXPECT_GE(std::atoi(out.c_str() + over + 15), 5) << out;
+    EXPECT_NE(out.find("ended with code 0", result), std::string::npos) << out;
 }
 
 TEST_F(FrontendRun, ExitGoesThroughTheCreditsAndEndsTheProgram) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -51,6 +52,23 @@ TEST(TorqsimMatch, PrintsOneJsonObjectWithTheAgreedNamesTheSameForTheSameSeed) {
                              "\"punts\"",
                              "\"time_outs_used\""}) {
         EXPECT_NE(first.find(name), std::string::npos) << name;
+    }
+}
+
+// The number after "name": in the JSON text.
+int NumberAfter(const std::string& json, const std::string& name) {
+    const size_t at = json.find("\"" + name + "\": ");
+    return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + name.size() + 4);
+}
+
+TEST(TorqsimMatch, QuartersAreThosePlayedAndAgreeWithTheGameSeconds) {
+    for (uint32_t seed : {4u, 8u}) {
+        std::string out;
+        ASSERT_EQ(RunSim(seed, "Calgary Chinooks", &out), 0) << out;
+        const int quarters = NumberAfter(out, "quarters");
+        // Four one-minute quarters, then five-minute periods while the scores are level.
+        EXPECT_GE(quarters, 4) << out;
+        EXPECT_EQ(NumberAfter(out, "game_seconds"), 4 * 60 + (quarters - 4) * 5 * 60) << out;
     }
 }
 

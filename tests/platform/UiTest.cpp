@@ -153,6 +153,32 @@ TEST_F(UiTest, DropDownChoosesFromItsOpenListOnly) {
     EXPECT_FALSE(list.IsOpen());
 }
 
+TEST_F(UiTest, ReturnInAnOpenListChoosesItsEntryNotTheDefaultButtonAndClosingFoldsIt) {
+    Window w;
+    auto& list = w.Add<DropDown>(Rect{10, 10, 200, 34});
+    list.Items = {"Coach Mode", "Computer Mode", "Arcade Mode"};
+    list.ListIndex = 0;
+    int done = 0;
+    auto& ok = w.Add<Panel>(Rect{300, 300, 400, 330}, "Done");
+    ok.Click = [&] { ++done; };
+    w.DefaultButton = &ok;
+    w.Show();
+    w.OnMouseDown(MouseButton::Left, 50, 20);
+    ASSERT_TRUE(list.IsOpen());
+    w.OnKeyDown(keys::Down);
+    w.OnKeyDown(keys::Return);
+    EXPECT_EQ(list.Text(), "Computer Mode");
+    EXPECT_FALSE(list.IsOpen());
+    EXPECT_EQ(done, 0);
+    w.OnKeyDown(keys::Return); // the list is closed: now Return is the default button's
+    EXPECT_EQ(done, 1);
+    // A list left open when its window closes is folded when the window shows again.
+    w.OnMouseDown(MouseButton::Left, 50, 20);
+    ASSERT_TRUE(list.IsOpen());
+    w.Close();
+    EXPECT_FALSE(list.IsOpen());
+}
+
 TEST_F(UiTest, ListViewSplitsRowsIntoColumnsAndKeysWalkTheRows) {
     Window w;
     auto& view = w.Add<ListView>(Rect{10, 10, 300, 200});

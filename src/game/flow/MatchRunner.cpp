@@ -3,6 +3,7 @@
 
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/flow/FrameSaver.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMain.h"
 #include "game/flow/modTorqFootball.h"
@@ -12,7 +13,7 @@
 #include "platform/Files.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 #include <sstream>
 
 namespace torq {
@@ -41,6 +42,12 @@ std::string PrepareTeam(int n, const std::string& name) {
     team.SmallName = TextOf(row, "TeamSmallName");
     if (row.HasField("PlayerBitMap")) team.UniformBitMap = FieldAsInteger(row.Field("PlayerBitMap"));
     if (row.HasField("StadiumType")) team.StadiumType = FieldAsInteger(row.Field("StadiumType"));
+    if (row.HasField("SelectionLogo")) {
+        // The logo shown on the flashes, dialogs and score panel, and the helmet beside it.
+        const int16_t logo = FieldAsInteger(row.Field("SelectionLogo"));
+        team.Logo = LoadLogoPicture(1, logo);
+        team.Logo_Helmet = LoadLogoPicture(2, logo);
+    }
     team.PlayMode = 2;
     const std::string roster = TextOf(row, "RosterDataFile");
     const std::string path = platform::ResolvePath("Teams\\" + roster);
@@ -167,21 +174,19 @@ MatchReport RunMatch(const MatchRunOptions& options) {
     frmMain form;
     form.DrawFrames = options.Draw || !options.FramesFolder.empty();
     if (!options.FramesFolder.empty()) {
-        std::filesystem::create_directories(options.FramesFolder);
-        const int every = options.Every > 0 ? options.Every : 1;
-        const std::string folder = options.FramesFolder;
-        form.FrameDrawn = [folder, every](int32_t frame) {
-            if (frame % every != 0) return;
+        // Every drawn picture counts, the flashes' and dialogs' too, so none overwrites another.
+        auto saver = std::make_shared<FrameSaver>(options.FramesFolder, options.Every);
+        form.FrameDrawn = [saver](int32_t) {
             IFieldView* view = FieldView(1);
-            if (!view || !view->BackBuffer()) return;
-            char name[32];
-            std::snprintf(name, sizeof name, "/frame%06d.png", static_cast<int>(frame));
-            view->BackBuffer()->SavePng(folder + name);
+            if (view && view->BackBuffer()) saver->FrameDrawn(*view->BackBuffer());
         };
     }
     form.MatchEnded = [&report](const frmMain& f) {
         report.Played = true;
-        report.Quarters = f.Tally.MaxQuarter;
+        // A match decided on the clock ends when the loop sees the quarter after the last one
+        // played; one ended in the middle of a quarter (quit) counts that quarter.
+        const clsGameInfo& g = GameInfo();
+        report.Quarters = g.GameOver ? g.Quarter - 1 : g.Quarter;
         report.GameSeconds = f.Tally.GameSeconds;
         report.Plays = f.Tally.Plays;
         report.Frames = f.Tally.Frames;

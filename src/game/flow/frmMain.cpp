@@ -8,15 +8,18 @@
 #include "game/field/DefenseTasks.h"
 #include "game/field/OffenseTasks.h"
 #include "game/flow/clsGameInfo.h"
+#include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/frontend/MatchStarter.h"
 #include "game/input/clsDirectInput.h"
 #include "game/plays/clsPlayBook.h"
 #include "game/presentation/clsLogFile.h"
+#include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace torq {
@@ -58,8 +61,19 @@ class MatchWindowStarter : public IMatchStarter {
 public:
     void StartMatch() override {
         frmMain form;
+        // A headless run says how the match ended, so a script's runner can tell a finished
+        // match from one that stopped.
+        if (platform::IsHeadless()) form.MatchEnded = [](const frmMain&) { PrintFinalScore(); };
         form.Form_Load();
         form.Form_Activate();
+    }
+
+    static void PrintFinalScore() {
+        const clsGameInfo& g = GameInfo();
+        std::printf("torqfootball: final score %s %d, %s %d (%s, quarter %d)\n", Teams(1).Name.c_str(),
+                    Teams(1).Score, Teams(2).Name.c_str(), Teams(2).Score, g.GameOver ? "over" : "quit",
+                    g.Quarter);
+        std::fflush(stdout);
     }
 };
 } // namespace
@@ -166,15 +180,42 @@ void frmMain::HandleMatchKey(int keyCode) {
     }
 }
 
-// ---- IMatchWindow: the camera and markers are the presentation's; until it is there the
-// match needs nothing from them.
+// ---- IMatchWindow: the camera and the focus markers. They only steer the picture: nothing
+// of the play reads them back, so a match is the same with and without drawing.
 void frmMain::BallReachedTarget(clsTorqPlayer*) {}
-void frmMain::MoveFocus(int, int16_t, int16_t) {}
+
 void frmMain::PaintTargetArrow(int, int16_t, int16_t) {}
-void frmMain::CameraFollowPlayer(clsTorqPlayer&) {}
-void frmMain::CameraFollowBall() {}
-void frmMain::CameraFollowCentre() {}
-void frmMain::SetCameraScrolling(bool) {}
+
+void frmMain::MoveFocus(int team, int16_t x, int16_t y) {
+    if (!render_ || team < 1 || team > 2) return;
+    if (clsFocus* marker = render_->Focus[static_cast<size_t>(team)].get()) {
+        marker->SetX = x;
+        marker->setY = y;
+    }
+}
+
+void frmMain::CameraFollowPlayer(clsTorqPlayer& player) {
+    if (!render_) return;
+    render_->Camera.SetFocus(player);
+    render_->CameraAimed = true;
+}
+
+void frmMain::CameraFollowBall() {
+    if (!render_) return;
+    render_->Camera.SetFocus(Ball());
+    render_->CameraAimed = true;
+}
+
+void frmMain::CameraFollowCentre() {
+    // The offence's centre, read from the team's array: Player() would change the team's
+    // current player, and the picture must change nothing of the play.
+    const auto& players = Teams(OffenseTeam).AllPlayersArray;
+    if (players.size() >= 3 && players[2]) CameraFollowPlayer(*players[2]);
+}
+
+void frmMain::SetCameraScrolling(bool scrolling) {
+    if (render_) render_->Camera.UseScroll = scrolling;
+}
 
 // ---- Helpers --------------------------------------------------------------------------
 void frmMain::PacedFrame() {
@@ -258,7 +299,14 @@ void frmMain::SetPlayClockTime(int16_t seconds) {
     playClock_ = seconds;
 }
 
-void frmMain::ShowGameClock(int16_t, int16_t) {}
-void frmMain::UpdateBoards() {}
+// The boards keep what they were last given: the clock from the tick (00:00 from the end of a
+// quarter until the clock runs again), the rest between plays.
+void frmMain::ShowGameClock(int16_t minutes, int16_t seconds) {
+    if (render_) render_->BoardClock = FormatTwoDigits(minutes) + ":" + FormatTwoDigits(seconds);
+}
+
+void frmMain::UpdateBoards() {
+    if (render_) render_->Shown = CurrentFigures();
+}
 
 } // namespace torq

@@ -18,33 +18,58 @@ std::string GameClockText() {
     return FormatTwoDigits(g.QuarterMinutes) + ":" + FormatTwoDigits(g.QuarterSeconds);
 }
 
+// The figures the boards show: as last handed over, or the live ones before the first time.
+frmMain::RenderState::Figures ShownFigures(const frmMain::RenderState& r) {
+    if (r.Shown.Set) return r.Shown;
+    return CurrentFigures();
+}
+
+std::string ShownClock(const frmMain::RenderState& r) {
+    return r.BoardClock.empty() ? GameClockText() : r.BoardClock;
+}
+
 // Each figure is composed onto its sheet only when it changed: composing draws text.
-void SyncPlayClock(clsPlayClock& panel, int16_t playClock) {
-    const clsGameInfo& g = GameInfo();
-    const std::string clock = GameClockText();
+void SyncPlayClock(const frmMain::RenderState& r, clsPlayClock& panel, int16_t playClock) {
+    const frmMain::RenderState::Figures f = ShownFigures(r);
+    const std::string clock = ShownClock(r);
     if (panel.ClockTime() != clock) panel.SetClockTime(clock);
-    if (panel.pcDown() != g.Down) panel.SetpcDown(g.Down);
-    if (panel.ToGo() != g.YardsToGo) panel.SetToGo(g.YardsToGo);
+    if (panel.pcDown() != f.Down) panel.SetpcDown(f.Down);
+    if (panel.ToGo() != f.ToGo) panel.SetToGo(f.ToGo);
     if (panel.PlayClockTime() != playClock) panel.SetPlayClockTime(playClock);
 }
 
-void SyncBoard(clsScoreBoard& board, int16_t playClock) {
-    const clsGameInfo& g = GameInfo();
-    const std::string clock = GameClockText();
+void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t playClock) {
+    const frmMain::RenderState::Figures f = ShownFigures(r);
+    const std::string clock = ShownClock(r);
     if (board.ClockTime() != clock) board.SetClockTime(clock);
-    if (board.pcDown() != g.Down) board.SetpcDown(g.Down);
-    if (board.ToGo() != g.YardsToGo) board.SetToGo(g.YardsToGo);
+    if (board.pcDown() != f.Down) board.SetpcDown(f.Down);
+    if (board.ToGo() != f.ToGo) board.SetToGo(f.ToGo);
     if (board.PlayClockTime() != playClock) board.SetPlayClockTime(playClock);
-    if (board.BallOn() != g.BallOn) board.SetBallOn(g.BallOn);
-    if (board.Quarter() != g.Quarter) board.SetQuarter(g.Quarter);
+    if (board.BallOn() != f.BallOn) board.SetBallOn(f.BallOn);
+    if (board.Quarter() != f.Quarter) board.SetQuarter(f.Quarter);
     for (int team = 1; team <= 2; ++team) {
-        if (board.Score(team) != Teams(team).Score) board.SetScore(team, Teams(team).Score);
-        if (board.TimeOuts(team) != Teams(team).TimeOutsLeft)
-            board.SetTimeOuts(team, Teams(team).TimeOutsLeft);
+        const size_t t = static_cast<size_t>(team);
+        if (board.Score(team) != f.Score[t]) board.SetScore(team, f.Score[t]);
+        if (board.TimeOuts(team) != f.TimeOuts[t]) board.SetTimeOuts(team, f.TimeOuts[t]);
     }
 }
 
 } // namespace
+
+frmMain::RenderState::Figures CurrentFigures() {
+    const clsGameInfo& g = GameInfo();
+    frmMain::RenderState::Figures f;
+    f.Set = true;
+    f.Down = g.Down;
+    f.ToGo = g.YardsToGo;
+    f.BallOn = g.BallOn;
+    f.Quarter = g.Quarter;
+    for (int team = 1; team <= 2; ++team) {
+        f.Score[static_cast<size_t>(team)] = Teams(team).Score;
+        f.TimeOuts[static_cast<size_t>(team)] = Teams(team).TimeOutsLeft;
+    }
+    return f;
+}
 
 void SetUpBoards(frmMain::RenderState& r, int16_t depth) {
     const platform::SurfacePtr back = r.View1.Surface.BackBuffer;
@@ -69,17 +94,24 @@ void SetUpBoards(frmMain::RenderState& r, int16_t depth) {
     if (r.MiscSheet) {
         r.Posts = std::make_unique<clsGoalPosts>();
         r.Posts->Create(r.MiscSheet, r.View1.Surface);
+        for (int16_t side = 1; side <= 2; ++side) {
+            auto marker = std::make_unique<clsFocus>();
+            marker->Create(side, r.MiscSheet, r.View1.Surface);
+            marker->SetX = marker->setY = -10;
+            if (marker->Sprite().TotalFrames() > 0) r.Focus[static_cast<size_t>(side)] = std::move(marker);
+        }
+    }
+}
+
+void PaintFocusMarkers(frmMain::RenderState& r) {
+    for (const int16_t team : {OffenseTeam, DefenseTeam}) {
+        if (team < 1 || team > 2) continue;
+        if (clsFocus* marker = r.Focus[static_cast<size_t>(team)].get()) marker->Paintfocus();
     }
 }
 
 void MoveCamera(frmMain::RenderState& r) {
-    clsBall& ball = Ball();
-    if (BallCarrier) {
-        if (r.Camera.FocusPlayer() != BallCarrier) r.Camera.SetFocus(*BallCarrier);
-    } else if (ball.IsFlying() || ball.BallVisible) {
-        if (!r.Camera.FollowsBall()) r.Camera.SetFocus(ball);
-    } else {
-        // Between plays: the spot of the next down.
+    if (!r.CameraAimed) {
         const int16_t x = ScrimmageX != 0 ? ScrimmageX : static_cast<int16_t>(FieldWidth / 2);
         const int16_t y = ScrimmageY != 0 ? ScrimmageY : static_cast<int16_t>(FieldHeight / 2);
         r.View1.CentreOn(x, y);
@@ -99,11 +131,11 @@ void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
     r.LastPlayState = PlayState;
     try {
         if ((lineUp || motion) && r.PlayClock) {
-            SyncPlayClock(*r.PlayClock, playClock);
+            SyncPlayClock(r, *r.PlayClock, playClock);
             r.PlayClock->PaintClock();
         }
         if (lineUp && r.Board) {
-            SyncBoard(*r.Board, playClock);
+            SyncBoard(r, *r.Board, playClock);
             r.Board->PaintScoreBoard(false);
         }
     } catch (const std::exception&) {

@@ -3,15 +3,67 @@
 #include "game/flow/frmMain.h"
 
 #include "game/field/clsTorqTeam.h"
+#include "game/flow/ResourceLibrary.h"
 #include "game/flow/clsGameInfo.h"
+#include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
+#include "game/presentation/clsDialogs.h"
+#include "game/presentation/modDDUTIL.h"
+#include "game/presentation/modTextToPicture.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
+#include <algorithm>
 #include <cctype>
+#include <exception>
 
 namespace torq {
+
+namespace {
+
+constexpr uint32_t SheetGreen = 0x00008400;
+constexpr uint32_t Yellow = 0x0000FFFF;
+constexpr uint32_t Black = 0x00000000;
+constexpr int32_t TimeOutWidth = 569, TimeOutHeight = 179;
+constexpr int TimeOutX = 30, TimeOutRestY = 150;
+
+// Copies src's rectangle to (x, y) of dst, cut to what lies on dst (the fast copy refuses
+// anything that leaves its destination, and the dialog slides in from above the screen).
+void ClippedCopy(platform::Surface& dst, int x, int y, const platform::Surface& src, platform::Rect r,
+                 bool key) {
+    if (x < 0) r.Left -= x, x = 0;
+    if (y < 0) r.Top -= y, y = 0;
+    r.Right = std::min<int32_t>({r.Right, src.Width(), r.Left + dst.Width() - x});
+    r.Bottom = std::min<int32_t>({r.Bottom, src.Height(), r.Top + dst.Height() - y});
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    dst.BltFast(x, y, src, r, key);
+}
+
+// A team's time-outs left, "00", in "Arial Black" 48 point, yellow on black.
+platform::SurfacePtr TimeOutCount(int16_t left, int depth) {
+    platform::PicturePtr text =
+        TextToPicture(FormatTwoDigits(left), "Arial Black", 48, 400, false, Yellow, Black);
+    return text ? SurfaceFromPicture(text, depth) : nullptr;
+}
+
+// The time-out dialog at (30, dialogY); once it has come to rest, both logos and both counts.
+void PaintTimeOutDialog(frmMain& form, platform::Surface& back, int dialogY, bool settled) {
+    const platform::SurfacePtr dialog = SurfaceFromPicture(ResourcePicture("DIALOG_TIMEOUT"), back.Depth());
+    if (!dialog) return;
+    SetSourceColourKey(dialog, SheetGreen);
+    ClippedCopy(back, TimeOutX, dialogY, *dialog, {0, 0, TimeOutWidth, TimeOutHeight}, true);
+    if (!settled) return;
+    form.PaintTeamLogo(1, 120, 15);
+    form.PaintTeamLogo(2, 120, 495);
+    const int16_t xs[3] = {0, 110, 425};
+    for (int16_t team = 1; team <= 2; ++team) {
+        const platform::SurfacePtr count = TimeOutCount(Teams(team).TimeOutsLeft, back.Depth());
+        if (count) ClippedCopy(back, xs[team], 220, *count, {0, 0, count->Width(), count->Height()}, false);
+    }
+}
+
+} // namespace
 
 void frmMain::tmrPlayClock_Timer() {
     clsGameInfo& g = GameInfo();
@@ -59,13 +111,21 @@ void frmMain::TakeTimeOut() {
     if (!mayCall(1) && !mayCall(2)) return;
     int dialogY = -400;
     for (;;) {
-        if (dialogY < 150) {
+        if (dialogY < TimeOutRestY) {
             dialogY += 50;
         } else {
-            dialogY = 150;
+            dialogY = TimeOutRestY;
             GameInfo().PlayClockRunning = false;
         }
-        UnpacedFrame();
+        const bool settled = dialogY >= TimeOutRestY;
+        OverlayFrame(false, [&](platform::Surface& back) {
+            try {
+                PaintTimeOutDialog(*this, back, dialogY, settled);
+            } catch (const std::exception&) {
+                // A dialog that cannot be drawn leaves the field in view; the buttons still work.
+            }
+        });
+        if (platform::InputHasEnded()) return; // a headless run whose script is over: nobody can call it
         for (int16_t team = 1; team <= 2; ++team) {
             bool b1 = false, b2 = false;
             if (!PollButtons(team, &b1, &b2, nullptr)) continue;
@@ -87,7 +147,15 @@ void frmMain::TakeTimeOut() {
 void frmMain::AskQuitGame() {
     if (quitOpen_) return;
     LastKey.clear();
-    UnpacedFrame();
+    static clsDialogs dialog;
+    OverlayFrame(false, [&](platform::Surface&) {
+        try {
+            dialog.BackBuffer = render_->View1.Surface.BackBuffer;
+            dialog.Paint("DIALOG_EXITGAME", 199, 149);
+        } catch (const std::exception&) {
+            // Without its picture the dialog still answers Y and N.
+        }
+    });
     quitOpen_ = true;
     for (;;) {
         platform::Sleep(50);
@@ -95,7 +163,9 @@ void frmMain::AskQuitGame() {
         const char key =
             LastKey.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(LastKey[0])));
         if (key == 'Y') EndMatch(false);
-        if (key == 'N') break;
+        // No answer can come in a headless run whose script is over: the match goes on, as it
+        // would after N.
+        if (key == 'N' || platform::InputHasEnded()) break;
     }
     quitOpen_ = false;
 }

@@ -5,11 +5,14 @@
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/clsGameInfo.h"
+#include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/plays/ComputerPlayChoice.h"
 #include "game/plays/clsPlayBook.h"
 #include "game/plays/modPlay.h"
+#include "game/presentation/clsDialogs.h"
 #include "platform/Clock.h"
+#include "platform/Events.h"
 
 #include <exception>
 
@@ -137,21 +140,35 @@ int16_t frmMain::ChoosePlayType() {
         UpdateBoards();
         if (g.UsePlayClock) SetPlayClockTime(g.PlayClockSeconds);
         g.PlayClockRunning = true;
-        bool hasDevice = InputDevice(OffenseTeam) != nullptr;
-        if (IsComputer(OffenseTeam) || !hasDevice) {
+        auto computerChoice = [&g]() -> int16_t {
             if (g.Down == 1 || g.Down == 2) return 1;
             if (g.Down == 3) return (g.BallOn < 36 && g.EndofField() == 1) ? 3 : 2;
             return 0;
-        }
+        };
+        const bool hasDevice = InputDevice(OffenseTeam) != nullptr;
+        if (IsComputer(OffenseTeam) || !hasDevice) return computerChoice();
         LastKey.clear();
-        UnpacedFrame();
+        static clsDialogs dialog;
+        const int16_t team = OffenseTeam;
+        auto paintDialog = [this, team](platform::Surface&) {
+            try {
+                dialog.BackBuffer = render_->View1.Surface.BackBuffer;
+                dialog.Paint("DIALOG_SELECTPLAYTYPE", 224, 159);
+            } catch (const std::exception&) {
+                // Without its picture the dialog still takes the buttons.
+            }
+            PaintTeamLogo(team, 110, 180);
+        };
+        OverlayFrame(false, paintDialog);
         for (;;) {
             bool b1 = false, b2 = false, b3 = false;
             PollButtons(OffenseTeam, &b1, &b2, &b3);
             if (b1) return 1;
             if (b2) return 2;
             if (b3) return 3;
-            PacedFrame();
+            // A headless run whose script is over can press nothing more: the computer calls it.
+            if (platform::InputHasEnded()) return computerChoice();
+            OverlayFrame(true, paintDialog);
         }
     } catch (const std::exception& e) {
         WriteToLog(std::string("ChoosePlayType: ") + e.what());

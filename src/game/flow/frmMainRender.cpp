@@ -50,6 +50,7 @@ bool frmMain::ComposeFrame() {
     MoveCamera(*render_);
     clsBall& ball = Ball();
     if (ball.BallVisible) ball.PaintTarget();
+    PaintFocusMarkers(*render_);
     PaintPlayers();
     if (render_->BallToDraw) {
         ball.PaintBallShadow();

@@ -4,6 +4,7 @@
 #include "blitworks/PDSprite.h"
 #include "game/flow/FieldView.h"
 #include "game/flow/frmMain.h"
+#include "game/presentation/clsFocus.h"
 #include "game/presentation/clsFocusObject.h"
 #include "game/presentation/clsGoalPosts.h"
 #include "game/presentation/clsPlayClock.h"
@@ -62,12 +63,28 @@ struct frmMain::RenderState {
     std::unique_ptr<clsScoreBoard> Board;
     std::unique_ptr<clsGoalPosts> Posts;
     int32_t LastPlayState = -1;
+    // The camera was told what to follow; until then it shows the ball's spot.
+    bool CameraAimed = false;
+    // What the boards show: the game clock as the tick last gave it ("" until the first), and
+    // the other figures as the match last handed them over (between plays, after penalties).
+    std::string BoardClock;
+    struct Figures {
+        bool Set = false;
+        int16_t Down = 0, ToGo = 0, BallOn = 0, Quarter = 0;
+        std::array<int16_t, 3> Score{}, TimeOuts{};
+    } Shown;
+    // Each side's focus marker ([1], [2]); the match loop parks them at (-10, -10).
+    std::array<std::unique_ptr<clsFocus>, 3> Focus{};
 };
 
+// The boards' figures as the game stands now.
+frmMain::RenderState::Figures CurrentFigures();
 // Builds the camera and the boards on view 1 (a piece the library lacks is left out).
 void SetUpBoards(frmMain::RenderState& r, int16_t depth);
-// The camera follows the ball carrier, else the ball in the air, else the ball's spot.
+// The camera follows what the phases told it to follow; before that, the ball's spot.
 void MoveCamera(frmMain::RenderState& r);
+// The focus markers of the offence and then of the defence, where the match last put them.
+void PaintFocusMarkers(frmMain::RenderState& r);
 // Brings the boards' figures up to date with the game (only what changed is composed again)
 // and draws them as the play state asks; the posts when they are switched on.
 void PaintBoards(frmMain::RenderState& r, int16_t playClock);

@@ -81,8 +81,9 @@ TEST_F(MatchTest, WholeMatchesEndWithScoresThatAddUpAndDownsInRange) {
         watch.Attach(o);
         const MatchReport r = RunMatch(o);
         ASSERT_TRUE(r.Played) << r.Error;
-        EXPECT_GE(r.Quarters, 5);
-        EXPECT_GE(r.GameSeconds, 4 * 2 * 60);
+        // Four two-minute quarters, then five-minute periods while the scores are level.
+        EXPECT_GE(r.Quarters, 4);
+        EXPECT_EQ(r.GameSeconds, 4 * 2 * 60 + (r.Quarters - 4) * 5 * 60);
         EXPECT_EQ(r.Home.Score, r.Home.PointsFromEvents);
         EXPECT_EQ(r.Visitors.Score, r.Visitors.PointsFromEvents);
         EXPECT_EQ(r.Home.Score, 6 * r.Home.Touchdowns + r.Home.ConvertsKick + 2 * r.Home.ConvertsPlay +

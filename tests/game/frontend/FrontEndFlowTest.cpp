@@ -8,6 +8,7 @@
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/MatchStarter.h"
 #include "game/frontend/frmCredits.h"
+#include "game/frontend/frmOptions.h"
 #include "game/frontend/frmPickTeams.h"
 #include "game/frontend/frmTitle.h"
 #include "game/input/clsDirectInput.h"
@@ -137,6 +138,9 @@ TEST_F(FrontEndFlow, QuickPlayFromStartToKickOffWritesEverySetting) {
     EXPECT_NE(torq::Teams(1).RosterDatabase(), nullptr);
     EXPECT_NE(torq::Teams(2).RosterDatabase(), nullptr);
     EXPECT_NE(torq::Teams(1).Logo_Helmet, nullptr);
+    // The side frames of the options name both teams.
+    EXPECT_EQ(torq::OptionsForm().SideFrame(1).Caption, "Player 1 (Home-" + torq::Teams(1).SmallName + ")");
+    EXPECT_EQ(torq::OptionsForm().SideFrame(2).Caption, "Player 2 (Away-" + torq::Teams(2).SmallName + ")");
     EXPECT_EQ(torq::Teams(1).PlayMode, 0); // Arcade
     EXPECT_EQ(torq::Teams(2).PlayMode, 1); // Coach
     ASSERT_NE(torq::InputDevice(1), nullptr);

@@ -5,6 +5,7 @@
 #include "game/frontend/frmGameSetup.h"
 #include "game/frontend/frmOptions.h"
 #include "game/frontend/frmPickTeams.h"
+#include "game/frontend/frmSplash.h"
 #include "game/frontend/frmTitle.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,9 @@ TEST(FrontEndLayout, EveryWindowCarriesItsCaptions) {
         check, {"Torq Zerizodu '99 has determined that your screen resolution is not set to 640*480 & 16 "
                 "bit Colour. You have the following options;",
                 torq::frmCheckScreen::FullScreenOption, torq::frmCheckScreen::WindowOption, "OK", "Cancel"});
+    ExpectCaptions(torq::SplashForm(), {"Version: 1.0"});
     ExpectCaptions(torq::TitleForm(), {"League", "Manager", "Quick Play", "Exit"});
-    ExpectCaptions(torq::PickTeamsForm(), {"Next", "Back"});
+    ExpectCaptions(torq::PickTeamsForm(), {"Next", "Back", "<<", ">>"});
     ExpectCaptions(torq::GameSetupForm(), {"Options", "Settings", "Kick Off", "Back"});
     ExpectCaptions(torq::OptionsForm(), {"Play Mode",
                                          "Coach Mode",

@@ -1,0 +1,164 @@
+// What the match points the picture at: the camera follows the player or the ball the phases
+// name, each side's focus marker stands over its player, and the time-out and quit dialogs are
+// drawn over the field while they wait (and give up waiting once no input can come).
+#include "game/flow/RenderFixtures.h"
+#include "game/input/clsDirectInput.h"
+#include "platform/Clock.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace torq {
+namespace {
+
+using testing::RenderScene;
+
+int DifferingPixels(const platform::Surface& a, const platform::Surface& b, const platform::Rect& r) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return n;
+}
+
+std::shared_ptr<platform::Surface> Copy(const platform::Surface& s) {
+    auto copy = platform::Surface::Create(s.Width(), s.Height(), s.Depth());
+    copy->BltFast(0, 0, s, platform::Rect{0, 0, s.Width(), s.Height()}, false);
+    return copy;
+}
+
+class RenderMarkers : public RenderScene {
+protected:
+    int16_t ViewX() { return form_->render_->View1.ViewX(); }
+    int16_t ViewY() { return form_->render_->View1.ViewY(); }
+
+    // Runs the rest of the test under an input script (the fixture starts without one).
+    void RestartWithScript(const std::string& text) {
+        script_ = std::filesystem::temp_directory_path() / ("torq-markers-" + std::to_string(::getpid()));
+        std::ofstream(script_) << text;
+        platform::Shutdown();
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        options.ScriptFile = script_.string();
+        platform::Start(options);
+    }
+    void TearDown() override {
+        SetInputDevice(1, nullptr);
+        SetInputDevice(2, nullptr);
+        RenderScene::TearDown();
+        if (!script_.empty()) std::filesystem::remove(script_);
+    }
+    std::filesystem::path script_;
+};
+
+TEST_F(RenderMarkers, TheCameraFollowsThePlayerOrTheBallItIsGiven) {
+    form_->SetCameraScrolling(false);
+    clsTorqPlayer& runner = *Teams(1).AllPlayersArray[8];
+    form_->CameraFollowPlayer(runner);
+    ASSERT_TRUE(form_->ComposeFrame());
+    EXPECT_EQ(ViewX(), runner.PCurrentX() - 320);
+    EXPECT_EQ(ViewY(), runner.PCurrentY() - 240);
+
+    form_->CameraFollowBall();
+    ASSERT_TRUE(form_->ComposeFrame());
+    EXPECT_EQ(ViewX(), Ball().CurrentX - 320);
+    EXPECT_EQ(ViewY(), Ball().CurrentY - 240);
+
+    // With the look-ahead the camera point moves towards the point ahead of the player, from
+    // where it last stood (the start: 0, 0) by at most twice his speed per frame on each axis.
+    runner.PSpeed = 20;
+    form_->SetCameraScrolling(true);
+    form_->CameraFollowPlayer(runner);
+    ASSERT_TRUE(form_->ComposeFrame());
+    const clsFocusObject& camera = form_->render_->Camera;
+    EXPECT_EQ(camera.Speed(), 40);
+    EXPECT_EQ(camera.CameraX(), 40);
+    EXPECT_EQ(camera.CameraY(), 40);
+}
+
+TEST_F(RenderMarkers, EachSidesFocusMarkerStandsAboveItsPlayerAndIsParkedOffTheField) {
+    form_->SetCameraScrolling(false);
+    clsTorqPlayer& marked = *Teams(1).AllPlayersArray[0]; // at the left, away from the others
+    form_->CameraFollowPlayer(marked);
+    form_->MoveFocus(1, -10, -10);
+    form_->MoveFocus(2, -10, -10);
+    ASSERT_TRUE(form_->ComposeFrame());
+    auto parked = Copy(Back());
+    form_->MoveFocus(1, marked.PCurrentX(), marked.PCurrentY());
+    ASSERT_TRUE(form_->ComposeFrame());
+    const int x = marked.PCurrentX() - ViewX(), y = marked.PCurrentY() - ViewY() - 15;
+    // The ring (50 x 49, centred) shows beside the player's legs, where nothing else is drawn.
+    EXPECT_GT(DifferingPixels(Back(), *parked, platform::Rect{x - 25, y - 24, x + 25, y + 25}), 60);
+    EXPECT_EQ(DifferingPixels(Back(), *parked, platform::Rect{x + 40, y - 24, x + 60, y + 25}), 0);
+    // Side 2's marker is the other ring of the sheet.
+    form_->MoveFocus(1, -10, -10);
+    form_->MoveFocus(2, marked.PCurrentX(), marked.PCurrentY());
+    auto side1 = Copy(Back());
+    ASSERT_TRUE(form_->ComposeFrame());
+    EXPECT_GT(DifferingPixels(Back(), *side1, platform::Rect{x - 25, y - 24, x + 25, y + 25}), 20);
+}
+
+TEST_F(RenderMarkers, TheTimeOutDialogSlidesDownAndWaitsForATeamWithATimeOut) {
+    // Team 2 presses button 2 (key 2) once the dialog has had time to come to rest.
+    RestartWithScript("wait 2000\nkey 2 down\nwait 200\nkey 2 up\n");
+    for (int16_t team = 1; team <= 2; ++team) {
+        Teams(team).PlayMode = 1;
+        Teams(team).TimeOutsLeft = team == 2 ? 1 : 0;
+        SetInputDevice(team, std::make_shared<clsDirectInput>());
+        InputDevice(team)->SetDevice(clsDirectInput::Keyboard);
+        InputDevice(team)->SetEnabled(true);
+    }
+    form_->FrameDelay = 50;
+    ASSERT_TRUE(form_->ComposeFrame());
+    auto plain = Copy(Back());
+    std::vector<std::shared_ptr<platform::Surface>> frames;
+    form_->FrameDrawn = [&](int32_t) { frames.push_back(Copy(Back())); };
+    form_->TakeTimeOut();
+    ASSERT_GT(frames.size(), 10u);
+    EXPECT_EQ(Teams(2).TimeOutsLeft, 0);
+    const platform::Rect body{40, 160, 590, 320};
+    // First drawn above the screen, then down to rest at row 150 with both logos and counts.
+    EXPECT_LT(DifferingPixels(*frames.front(), *plain, body), 100);
+    EXPECT_GT(DifferingPixels(*frames.back(), *plain, body), 30000);
+    // The counts are yellow figures in the dialog's black boxes.
+    auto yellow = [&](const platform::Rect& r) {
+        const uint32_t raw = frames.back()->MatchColour(0x0000FFFF);
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += frames.back()->GetPixel(x, y) == raw;
+        return n;
+    };
+    EXPECT_GT(yellow({104, 220, 204, 292}), 150);
+    EXPECT_GT(yellow({419, 220, 519, 292}), 150);
+    const platform::Rect logo1{20, 125, 155, 148}, logo2{500, 125, 635, 148}; // above the dialog
+    EXPECT_GT(DifferingPixels(*frames.back(), *plain, logo1), 100);
+    EXPECT_GT(DifferingPixels(*frames.back(), *plain, logo2), 100);
+}
+
+TEST_F(RenderMarkers, DialogsGiveUpWaitingWhenTheScriptIsOver) {
+    RestartWithScript("wait 100\n");
+    for (int16_t team = 1; team <= 2; ++team) {
+        Teams(team).PlayMode = 0;
+        Teams(team).TimeOutsLeft = 1;
+        SetInputDevice(team, std::make_shared<clsDirectInput>());
+        InputDevice(team)->SetDevice(clsDirectInput::Keyboard);
+        InputDevice(team)->SetEnabled(true);
+    }
+    ASSERT_TRUE(form_->ComposeFrame());
+    auto plain = Copy(Back());
+    int drawn = 0;
+    form_->FrameDrawn = [&](int32_t) {
+        // The quit dialog is drawn over the middle of the field.
+        if (drawn++ == 0)
+            EXPECT_GT(DifferingPixels(Back(), *plain, platform::Rect{230, 175, 410, 305}), 5000);
+    };
+    form_->AskQuitGame(); // ends only through N, Y, or no input being able to come
+    EXPECT_FALSE(form_->QuitDialogOpen());
+    EXPECT_GE(drawn, 1);
+    form_->TakeTimeOut();
+    EXPECT_EQ(Teams(1).TimeOutsLeft, 1);
+    EXPECT_EQ(Teams(2).TimeOutsLeft, 1);
+}
+
+} // namespace
+} // namespace torq
