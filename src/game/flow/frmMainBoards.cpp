@@ -29,28 +29,29 @@ std::string ShownClock(const frmMain::RenderState& r) {
 }
 
 // Each figure is composed onto its sheet only when it changed: composing draws text.
-void SyncPlayClock(const frmMain::RenderState& r, clsPlayClock& panel, int16_t playClock) {
+// The first time (all) every figure is drawn: the sheets' faces start without any.
+void SyncPlayClock(const frmMain::RenderState& r, clsPlayClock& panel, int16_t playClock, bool all) {
     const frmMain::RenderState::Figures f = ShownFigures(r);
     const std::string clock = ShownClock(r);
-    if (panel.ClockTime() != clock) panel.SetClockTime(clock);
-    if (panel.pcDown() != f.Down) panel.SetpcDown(f.Down);
-    if (panel.ToGo() != f.ToGo) panel.SetToGo(f.ToGo);
-    if (panel.PlayClockTime() != playClock) panel.SetPlayClockTime(playClock);
+    if (all || panel.ClockTime() != clock) panel.SetClockTime(clock);
+    if (all || panel.pcDown() != f.Down) panel.SetpcDown(f.Down);
+    if (all || panel.ToGo() != f.ToGo) panel.SetToGo(f.ToGo);
+    if (all || panel.PlayClockTime() != playClock) panel.SetPlayClockTime(playClock);
 }
 
-void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t playClock) {
+void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t playClock, bool all) {
     const frmMain::RenderState::Figures f = ShownFigures(r);
     const std::string clock = ShownClock(r);
-    if (board.ClockTime() != clock) board.SetClockTime(clock);
-    if (board.pcDown() != f.Down) board.SetpcDown(f.Down);
-    if (board.ToGo() != f.ToGo) board.SetToGo(f.ToGo);
-    if (board.PlayClockTime() != playClock) board.SetPlayClockTime(playClock);
-    if (board.BallOn() != f.BallOn) board.SetBallOn(f.BallOn);
-    if (board.Quarter() != f.Quarter) board.SetQuarter(f.Quarter);
+    if (all || board.ClockTime() != clock) board.SetClockTime(clock);
+    if (all || board.pcDown() != f.Down) board.SetpcDown(f.Down);
+    if (all || board.ToGo() != f.ToGo) board.SetToGo(f.ToGo);
+    if (all || board.PlayClockTime() != playClock) board.SetPlayClockTime(playClock);
+    if (all || board.BallOn() != f.BallOn) board.SetBallOn(f.BallOn);
+    if (all || board.Quarter() != f.Quarter) board.SetQuarter(f.Quarter);
     for (int team = 1; team <= 2; ++team) {
         const size_t t = static_cast<size_t>(team);
-        if (board.Score(team) != f.Score[t]) board.SetScore(team, f.Score[t]);
-        if (board.TimeOuts(team) != f.TimeOuts[t]) board.SetTimeOuts(team, f.TimeOuts[t]);
+        if (all || board.Score(team) != f.Score[t]) board.SetScore(team, f.Score[t]);
+        if (all || board.TimeOuts(team) != f.TimeOuts[t]) board.SetTimeOuts(team, f.TimeOuts[t]);
     }
 }
 
@@ -131,11 +132,13 @@ void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
     r.LastPlayState = PlayState;
     try {
         if ((lineUp || motion) && r.PlayClock) {
-            SyncPlayClock(r, *r.PlayClock, playClock);
+            SyncPlayClock(r, *r.PlayClock, playClock, !r.PlayClockComposed);
+            r.PlayClockComposed = true;
             r.PlayClock->PaintClock();
         }
         if (lineUp && r.Board) {
-            SyncBoard(r, *r.Board, playClock);
+            SyncBoard(r, *r.Board, playClock, !r.BoardComposed);
+            r.BoardComposed = true;
             r.Board->PaintScoreBoard(false);
         }
     } catch (const std::exception&) {

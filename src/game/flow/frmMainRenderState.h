@@ -68,6 +68,8 @@ struct frmMain::RenderState {
     // What the boards show: the game clock as the tick last gave it ("" until the first), and
     // the other figures as the match last handed them over (between plays, after penalties).
     std::string BoardClock;
+    // Every figure has been drawn on the clock panel's and the scoreboard's faces once.
+    bool PlayClockComposed = false, BoardComposed = false;
     struct Figures {
         bool Set = false;
         int16_t Down = 0, ToGo = 0, BallOn = 0, Quarter = 0;

@@ -98,6 +98,40 @@ TEST_F(RenderMarkers, EachSidesFocusMarkerStandsAboveItsPlayerAndIsParkedOffTheF
     EXPECT_GT(DifferingPixels(Back(), *side1, platform::Rect{x - 25, y - 24, x + 25, y + 25}), 20);
 }
 
+TEST_F(RenderMarkers, TheBoardsShowWhatTheyWereLastGivenFromTheFirstLineUp) {
+    clsGameInfo& g = GameInfo();
+    g.Quarter = 1;
+    g.QuarterLength = 5;
+    g.QuarterMinutes = 0;
+    g.QuarterSeconds = 0;
+    g.Down = 2;
+    g.YardsToGo = 7;
+    g.GameClockRunning = true;
+    g.PlayClockRunning = false;
+    Teams(1).Score = Teams(2).Score = 0;
+    form_->UpdateBoards();
+    form_->tmrPlayClock_Timer(); // the quarter ends: the boards show 00:00, the next starts at 5:00
+    EXPECT_EQ(g.Quarter, 2);
+    EXPECT_EQ(g.QuarterMinutes, 5);
+    PlayState = psFormation;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(form_->ComposeFrame()); // the board slides up to rest
+    const clsScoreBoard& board = *form_->render_->Board;
+    EXPECT_EQ(board.ClockTime(), "00:00");
+    EXPECT_EQ(board.Quarter(), 1); // until the match hands the boards the new quarter
+    EXPECT_EQ(board.pcDown(), 2);
+    EXPECT_EQ(form_->render_->PlayClock->ClockTime(), "00:00");
+    // A score of nothing still shows its two digits ("00") in the board's black boxes.
+    auto lit = [&](const platform::Rect& r) {
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += Back().GetPixel(x, y) != Back().MatchColour(0);
+        return n;
+    };
+    EXPECT_GT(lit({50 + 479, 360 + 39, 50 + 503, 360 + 55}), 10);
+    EXPECT_GT(lit({50 + 479, 360 + 65, 50 + 503, 360 + 81}), 10);
+    PlayState = 0;
+}
+
 TEST_F(RenderMarkers, TheTimeOutDialogSlidesDownAndWaitsForATeamWithATimeOut) {
     // Team 2 presses button 2 (key 2) once the dialog has had time to come to rest.
     RestartWithScript("wait 2000\nkey 2 down\nwait 200\nkey 2 up\n");
