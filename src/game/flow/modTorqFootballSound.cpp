@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <vector>
 
 namespace torq {
@@ -43,6 +44,19 @@ bool EndsInWav(const std::string& name) {
     return tail == "WAV";
 }
 
+// The wave files as read the first time each is played (an empty entry for one that could
+// not be read): the players call for the same few sounds on every down, and reading and
+// looking the file up again each time cost a headless match a quarter of its time.
+const std::vector<uint8_t>& WaveFileBytes(const std::string& file) {
+    static std::map<std::string, std::vector<uint8_t>> files;
+    const std::string key = platform::ProgramFolder() + "|" + file; // tests change the folder
+    auto found = files.find(key);
+    if (found != files.end()) return found->second;
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(platform::ResolvePath("Sounds\\" + file), &bytes)) bytes.clear();
+    return files.emplace(key, std::move(bytes)).first->second;
+}
+
 // The bytes of the last interface sound stay here until the next one is played.
 std::vector<uint8_t>& ResourceSoundBuffer() {
     static std::vector<uint8_t> bytes;
@@ -55,7 +69,8 @@ void PlayWave(const std::string& name, int32_t volume, bool wait) {
     if (!GameInfo().UseSounds) return;
     std::string file = EndsInWav(name) ? name : name + ".wav";
     ForgetEndedSounds();
-    platform::SoundPtr sound = platform::SoundBuffer::FromFile(platform::ResolvePath("Sounds\\" + file));
+    const std::vector<uint8_t>& bytes = WaveFileBytes(file);
+    platform::SoundPtr sound = bytes.empty() ? nullptr : platform::SoundBuffer::FromMemory(bytes);
     if (!sound) return; // a missing or unreadable sound is simply not heard
     sound->SetVolume(volume);
     sound->Play(false);
