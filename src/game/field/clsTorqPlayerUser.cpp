@@ -3,6 +3,7 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/modTorqGlobals.h"
 #include "game/input/clsDirectInput.h"
+#include "platform/Clock.h"
 #include <algorithm>
 
 namespace torq {
@@ -50,13 +51,29 @@ int16_t NextReceiverSlot(int16_t slot) {
 void clsTorqPlayer::ReadQuarterbackButtons() {
     clsDirectInput* input = InputDevice(TeamNumber);
     if (!input || !CurrentTeam) return;
-    if (input->Button2Down()) {
+    // Each button acts once a press: a held key would otherwise race through the receivers
+    // at one a frame, and the button 1 that snapped the ball would throw it at once. A read
+    // after a pause (a new play) takes the buttons as they are without acting on them.
+    struct Held {
+        bool b1 = false, b2 = false;
+        uint32_t lastRead = 0;
+    };
+    static Held held[3];
+    Held& h = held[TeamNumber == 2 ? 2 : 1];
+    const uint32_t now = platform::TickCount();
+    if (now - h.lastRead > 500) h = Held{input->Button1Down(), input->Button2Down(), now};
+    h.lastRead = now;
+    const bool switchTarget = input->Button2Down() && !h.b2;
+    const bool throwNow = input->Button1Down() && !h.b1;
+    h.b1 = input->Button1Down();
+    h.b2 = input->Button2Down();
+    if (switchTarget) {
         if (TargetReceiver >= 1 && TargetReceiver <= 12)
             CurrentTeam->Player(TargetReceiver).PCurrentTarget = false;
         TargetReceiver = NextReceiverSlot(TargetReceiver);
         CurrentTeam->Player(TargetReceiver).PCurrentTarget = true;
     }
-    if (input->Button1Down()) PlayState = psAboutToThrow;
+    if (throwNow) PlayState = psAboutToThrow;
 }
 
 } // namespace torq

@@ -126,6 +126,15 @@ void frmMain::Form_Unload() {
 
 void frmMain::RegisterKeys() {
     clsDirectInput::SetMatchKeyHandler([this](int code) { HandleMatchKey(code); });
+    // Two people on one keyboard: the visitors take the second set of keys so that each has
+    // keys of his own; otherwise every side reads the usual keys.
+    clsDirectInput* home = InputDevice(1);
+    clsDirectInput* visitors = InputDevice(2);
+    const bool shared = home && visitors && !IsComputer(1) && !IsComputer(2) &&
+                        home->Device() == clsDirectInput::Keyboard &&
+                        visitors->Device() == clsDirectInput::Keyboard;
+    if (home) home->SetKeySet(1);
+    if (visitors) visitors->SetKeySet(shared ? 2 : 1);
 }
 
 void frmMain::OnKeyDown(int scanCode) {
@@ -183,8 +192,6 @@ void frmMain::HandleMatchKey(int keyCode) {
 // ---- IMatchWindow: the camera and the focus markers. They only steer the picture: nothing
 // of the play reads them back, so a match is the same with and without drawing.
 void frmMain::BallReachedTarget(clsTorqPlayer*) {}
-
-void frmMain::PaintTargetArrow(int, int16_t, int16_t) {}
 
 void frmMain::MoveFocus(int team, int16_t x, int16_t y) {
     if (!render_ || team < 1 || team > 2) return;

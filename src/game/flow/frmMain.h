@@ -138,6 +138,38 @@ public:
     bool AimWithKickMeter(clsTorqPlayer& kicker, int16_t* distance, int16_t* targetX);
     // ==== end of kicking plays ============================================================
 
+    // ==== a person at the controls (frmMainSelectPlay*.cpp, frmMainPeriodStats.cpp,
+    // frmMainHumanAids.cpp): the play-selection panel, the kick meter, the passing aids and
+    // the statistics screens ==================================================================
+    std::string PlayFileName; // the play chosen on the panel (a file in "Plays")
+    bool PlaySelected = false;
+    struct SelectPanelState;
+    std::shared_ptr<SelectPanelState> selectPanel_;
+    SelectPanelState& SelectPanel();
+    // Runs the panel for one team until it has chosen, the down is aborted, or (defence) the
+    // play clock shows 1 or less.
+    void RunSelectionPanel(int16_t team, bool defence);
+    void ShowFormationPage(const std::string& name);
+    void ShowPlayPage(int16_t direction); // 1 next, 0 first or previous
+    void ShowPlayThumbnail(int16_t place, const std::string& file);
+    void PreviousNextFormation(int16_t direction); // 1 next, 0 previous
+    void ReadPlayChoiceInput(int16_t team);
+    void PaintSelectTab();
+    void lstFormations_Click();
+    // Saves the shown plays picture as a BMP in the player's own folder.
+    void Form_DblClick();
+    void OnDoubleClick(int x, int y) override;
+    // The statistics screen between periods and at the end of the match.
+    void ShowPeriodStats();
+    // The kick meter shown beside a human kicker while he aims.
+    bool KickMeterShown = false;
+    struct HumanAids;
+    std::shared_ptr<HumanAids> aids_;
+    HumanAids& Aids();
+    void PaintKickMeter();
+    void PaintReceiverWindow();
+    // ==== end of a person at the controls =====================================================
+
     // ==== frame rendering (frmMainRender.cpp) =============================================
     void PleaseWait(bool fullScreen);
     void InitializeSound();

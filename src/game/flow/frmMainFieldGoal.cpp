@@ -71,6 +71,7 @@ int16_t frmMain::GoFieldGoal(bool pat) {
 
     PlayWave("ReadySet", 0, false);
     WaitForKickSnap(kicking, true);
+    KickMeterShown = false;
     platform::Sleep(1000);
     PlayWave("Hut", 0, true);
     ball.BallVisible = true;

@@ -1,5 +1,6 @@
 // The punt and the return of a punt or a missed place kick.
 #include "game/flow/AfterPlayRules.h"
+#include "game/flow/HumanAids.h"
 #include "game/flow/frmMain.h"
 
 #include "game/field/KickingTasks.h"
@@ -11,6 +12,7 @@
 #include "game/flow/modTorqFootball.h"
 #include "game/plays/modPlay.h"
 #include "platform/Clock.h"
+#include "platform/Events.h"
 #include "platform/Rounding.h"
 
 #include <utility>
@@ -19,13 +21,47 @@ namespace torq {
 
 namespace {
 
-// The kick meter as the punter's tasks read it.
+// The kick meter as the punter's tasks read it. Each half of the kick takes a press of
+// button 1 of its own: while the button is held the needle swings and nothing is returned;
+// when it is let go the needle's value is the answer. Without more input to come (a headless
+// run whose script is over) the needle sets the kick where it stands.
 class KickMeterBridge : public IKickMeterReader {
 public:
+    void Reset() {
+        held_ = 0;
+        mode_ = -1;
+    }
     int16_t ReadKickMeter(int16_t x, int16_t y, int16_t mode) override {
         frmMain* form = MatchForm();
-        return form ? form->ReadKickMeter(x, y, mode) : 0;
+        if (!form) return 0;
+        form->KickMeterShown = true;
+        if (mode != mode_) {
+            mode_ = mode;
+            held_ = 0;
+        }
+        const int16_t value = form->ReadKickMeter(x, y, mode);
+        if (value != 0) {
+            held_ = value;
+            return platform::InputHasEnded() ? Take() : 0;
+        }
+        if (held_ != 0) return Take();
+        if (platform::InputHasEnded()) {
+            const clsKickMeter& meter = ProcessKickMeter();
+            return mode == 0 ? clsKickMeter::DistanceOf(meter.Power)
+                             : clsKickMeter::TargetXOf(meter.Accuracy);
+        }
+        return 0;
     }
+
+private:
+    int16_t Take() {
+        const int16_t value = held_;
+        held_ = 0;
+        mode_ = -1;
+        return value;
+    }
+    int16_t held_ = 0;
+    int16_t mode_ = -1;
 };
 
 KickMeterBridge& Bridge() {
@@ -103,6 +139,7 @@ void frmMain::GoPunt() {
     // aims with the meter).
     // A user's punter aims with the meter; without a device he kicks as the computer does.
     const bool userPunter = Teams(punting).PlayMode == 0 && InputDevice(punting) != nullptr;
+    Bridge().Reset();
     RegisterKickMeterReader(userPunter ? &Bridge() : nullptr);
     int16_t spotX = 0, spotY = 0;
     bool kicked = false;
@@ -128,10 +165,12 @@ void frmMain::GoPunt() {
             SpotForNewPossession();
             ApplyKickSpotLimit(rules::PunterDownedNear);
             PlayState = psDeadBall;
+            KickMeterShown = false;
             return;
         }
         if (!kicked) PacedFrame();
     }
+    KickMeterShown = false;
 
     // The kick.
     punter.PHasBall = false;

@@ -1,6 +1,7 @@
 // The kick meter, the kick-off type and the kick-off with its return; the snap wait that
 // punts and place kicks share.
 #include "game/flow/AfterPlayRules.h"
+#include "game/flow/HumanAids.h"
 #include "game/flow/frmMain.h"
 
 #include "game/field/DefenseTasks.h"
@@ -12,17 +13,12 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
 #include "platform/Clock.h"
+#include "platform/Events.h"
 #include "platform/Rounding.h"
 
 namespace torq {
 
 namespace {
-
-// The meter's needles: made on the first read and kept for the process.
-rules::KickMeterNeedles& Needles() {
-    static rules::KickMeterNeedles needles;
-    return needles;
-}
 
 // A ball kicked or fielded nowhere near anyone must not hold the match: after this many
 // frames the nearest player takes it.
@@ -52,18 +48,21 @@ clsTorqPlayer& NearestTo(int16_t team, int16_t x, int16_t y) {
 } // namespace
 
 int16_t frmMain::ReadKickMeter(int16_t x, int16_t y, int16_t mode) {
-    rules::KickMeterNeedles& needles = Needles();
+    clsKickMeter& meter = ProcessKickMeter();
     kickMeterX_ = static_cast<int16_t>(x + 75);
     kickMeterY_ = static_cast<int16_t>(y - 90);
+    meter.SetMeterX(kickMeterX_);
+    meter.SetMeterY(kickMeterY_);
     bool b1 = false;
     if (!PollButtons(OffenseTeam, &b1, nullptr, nullptr) || !b1) return 0;
+    // The needle steps here; the frame paints the meter where it then stands.
     if (mode == 0) {
-        needles.StepPower();
-        return rules::KickMeterValue(0, needles.Power, needles.Accuracy);
+        meter.StepPower();
+        return clsKickMeter::DistanceOf(meter.Power);
     }
     if (mode == 1) {
-        needles.StepAccuracy();
-        return rules::KickMeterValue(1, needles.Power, needles.Accuracy);
+        meter.StepAccuracy();
+        return clsKickMeter::TargetXOf(meter.Accuracy);
     }
     return 0;
 }
@@ -95,7 +94,7 @@ void frmMain::WaitForKickSnap(int16_t team, bool followCamera) {
         for (;;) {
             bool b1 = false;
             PollButtons(team, &b1, nullptr, nullptr);
-            if (b1) return;
+            if (b1 || platform::InputHasEnded()) return;
             testPositions();
             if (followCamera) CameraFollowPlayer(Teams(team).Player(3));
             PacedFrame();
@@ -113,28 +112,45 @@ void frmMain::WaitForKickSnap(int16_t team, bool followCamera) {
 }
 
 bool frmMain::AimWithKickMeter(clsTorqPlayer& kicker, int16_t* distance, int16_t* targetX) {
-    if (!InputDevice(OffenseTeam)) return false;
-    auto buttonUp = [this] {
+    if (!InputDevice(OffenseTeam) || platform::InputHasEnded()) return false;
+    auto buttonDown = [this] {
         bool b1 = false;
         PollButtons(OffenseTeam, &b1, nullptr, nullptr);
-        return !b1;
+        return b1;
     };
-    // Power first, then direction; each needle swings while button 1 is held and the kick
-    // takes its place when the button is let go.
+    // The meter stands beside the kicker. Power first, then direction, each on a press of
+    // button 1 of its own: the needle swings while the button is held and stays where it is
+    // when the button is let go, which sets that half of the kick.
+    ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), -1);
+    KickMeterShown = true;
     int16_t value = 0, last = 0;
     for (int16_t mode = 0; mode <= 1; ++mode) {
-        while (!buttonUp()) PacedFrame();
-        while ((value = ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), mode)) == 0) PacedFrame();
+        while (buttonDown()) {
+            if (platform::InputHasEnded()) break;
+            PacedFrame();
+        }
+        while ((value = ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), mode)) == 0) {
+            if (platform::InputHasEnded()) break;
+            PacedFrame();
+        }
         while (value != 0) {
             last = value;
             PacedFrame();
             value = ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), mode);
+        }
+        if (last == 0) {
+            // Nothing more can be pressed (a headless run whose script is over): the needle
+            // where it stands sets the kick.
+            clsKickMeter& meter = ProcessKickMeter();
+            last =
+                mode == 0 ? clsKickMeter::DistanceOf(meter.Power) : clsKickMeter::TargetXOf(meter.Accuracy);
         }
         if (mode == 0) {
             *distance = last;
         } else {
             *targetX = last;
         }
+        last = 0;
     }
     return true;
 }

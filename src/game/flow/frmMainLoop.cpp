@@ -31,7 +31,10 @@ void frmMain::PlayGame() {
     GoKickOff(2, 1);
     QuarterSeen = 1;
     for (;;) {
-        if (g.GameOver) EndMatch(true);
+        if (g.GameOver) {
+            ShowPeriodStats();
+            EndMatch(true);
+        }
         // The generator mixes the tick into every draw; nothing more to do here.
         if (g.Quarter != QuarterSeen) ActOnQuarterChange();
         PrepareDown();
@@ -66,8 +69,10 @@ void frmMain::ActOnQuarterChange() {
     switch (g.Quarter) {
     case 2:
     case 4:
-        return; // the statistics screens between quarters come with their own window
+        ShowPeriodStats();
+        return;
     case 3:
+        ShowPeriodStats();
         Teams(1).TimeOutsLeft = 1;
         Teams(2).TimeOutsLeft = 1;
         g.BallOn = 35; // the second half opens from the kicking team's 35
@@ -76,16 +81,14 @@ void frmMain::ActOnQuarterChange() {
     default:
         break;
     }
-    if (Teams(1).Score != Teams(2).Score) {
+    if (Teams(1).Score != Teams(2).Score || g.TieGameResolution != 0) {
         g.GameOver = true;
+        ShowPeriodStats();
         EndMatch(true);
     }
     Teams(1).TimeOutsLeft = 1;
     Teams(2).TimeOutsLeft = 1;
-    if (g.TieGameResolution != 0) {
-        g.GameOver = true;
-        EndMatch(true);
-    }
+    ShowPeriodStats();
     g.QuarterLength = 5;
     g.QuarterMinutes = 5;
     g.QuarterSeconds = 0;
@@ -189,25 +192,6 @@ std::string frmMain::ChooseComputerPlay(int16_t team) {
     clsPlayBook& book = PlayBookOf(team);
     book.PlayCategory = team == OffenseTeam ? 0 : 1;
     return book.ComputerSelectedPlay(c.Down, c.Score, c.Y2G, c.FieldPosition, c.TimeInHalf);
-}
-
-void frmMain::SelectPlay() {
-    clsGameInfo& g = GameInfo();
-    // Offence. Until the selection panel is there, a human side's call is the computer's.
-    LoadOffensePlay(PlayFilePath(ChooseComputerPlay(OffenseTeam)));
-    if (IsComputer(OffenseTeam)) {
-        const int16_t d = static_cast<int16_t>(RandomNumber(10, 15));
-        g.QuarterSeconds = static_cast<int16_t>(g.QuarterSeconds - d);
-        Teams(OffenseTeam).Possession += d;
-    }
-    const int16_t rememberedClock = PlayClockTime();
-    const bool rememberedRunning = g.GameClockRunning;
-    if (PlayClockTime() < 10) SetPlayClockTime(11);
-    g.GameClockRunning = false;
-    if (PlayAborted) return;
-    LoadDefensePlay(PlayFilePath(ChooseComputerPlay(DefenseTeam)));
-    SetPlayClockTime(rememberedClock);
-    g.GameClockRunning = rememberedRunning;
 }
 
 } // namespace torq

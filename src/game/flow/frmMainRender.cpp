@@ -56,6 +56,7 @@ bool frmMain::ComposeFrame() {
         ball.PaintBallShadow();
         ball.PaintBall();
     }
+    PaintKickMeter();
     PaintBoards(*render_, PlayClockTime());
     return true;
 }
@@ -69,6 +70,7 @@ void frmMain::RenderPlayFrame() {
             } catch (const std::exception&) {
                 // An inset that cannot be copied is left out of this frame.
             }
+            PaintReceiverWindow();
         }
         if (platform::DisplayOpen()) platform::Present(*render_->View1.Surface.BackBuffer);
         if (FrameDrawn) FrameDrawn(Tally.Frames);

@@ -28,9 +28,10 @@ void clsDirectInput::SetDevice(int32_t device) {
     }
 }
 
-int32_t clsDirectInput::KeyboardDirection(const platform::KeyboardState& keys) {
-    const bool r = Down(keys, scan::Right), u = Down(keys, scan::Up);
-    const bool l = Down(keys, scan::Left), d = Down(keys, scan::Down);
+int32_t clsDirectInput::KeyboardDirection(const platform::KeyboardState& keys, int32_t keySet) {
+    const bool second = keySet == 2;
+    const bool r = Down(keys, second ? scan::D : scan::Right), u = Down(keys, second ? scan::W : scan::Up);
+    const bool l = Down(keys, second ? scan::A : scan::Left), d = Down(keys, second ? scan::X : scan::Down);
     if (r && u) return 2;
     if (l && u) return 8;
     if (r && d) return 4;
@@ -59,7 +60,14 @@ int32_t clsDirectInput::GamePadDirection(const platform::GamePadState& pad, int3
 
 void clsDirectInput::ReadKeyboard() {
     Keys_ = platform::Keyboard();
-    Result_ = KeyboardDirection(Keys_);
+    Result_ = KeyboardDirection(Keys_, KeySet_);
+    if (KeySet_ == 2) {
+        Buttons_[0] = Down(Keys_, scan::Q);
+        Buttons_[1] = Down(Keys_, scan::E);
+        Buttons_[2] = Down(Keys_, scan::Z);
+        Buttons_[3] = Down(Keys_, scan::C);
+        return;
+    }
     Buttons_[0] = Down(Keys_, scan::Insert) || Down(Keys_, scan::Key1);
     Buttons_[1] = Down(Keys_, scan::Home) || Down(Keys_, scan::Key2);
     Buttons_[2] = Down(Keys_, scan::Delete) || Down(Keys_, scan::Key3);

@@ -13,6 +13,9 @@ namespace torq {
 // Scan codes the game reads.
 namespace scan {
 constexpr int Escape = 1, Key1 = 2, Key2 = 3, Key3 = 4, Key4 = 5, G = 34, N = 49;
+// The second side's keys when both sides play on the one keyboard: W A X D steer (S, the
+// sound key, sits in the middle and is left alone), Q E Z C are buttons 1 to 4.
+constexpr int Q = 16, W = 17, E = 18, A = 30, D = 32, Z = 44, X = 45, C = 46;
 constexpr int Home = 199, Up = 200, Left = 203, Right = 205, End = 207, Down = 208, Insert = 210,
               Delete = 211;
 } // namespace scan
@@ -36,6 +39,11 @@ public:
     bool Button3Down() const { return Buttons_[2]; }
     bool Button4Down() const { return Buttons_[3]; }
 
+    // Which keys a keyboard side reads: 1 the cursor keys with Insert, Home, Delete, End (or
+    // 1 to 4); 2 the second side's set (W A X D, Q E Z C) for two people on one keyboard.
+    int32_t KeySet() const { return KeySet_; }
+    void SetKeySet(int32_t keySet) { KeySet_ = keySet == 2 ? 2 : 1; }
+
     // Dead zone of the game pad in axis units (the game never sets it: 0).
     int32_t Sensitivity() const { return Sensitivity_; }
     void SetSensitivity(int32_t s) { Sensitivity_ = s; }
@@ -49,7 +57,7 @@ public:
     static bool ConfigureJoyStick();
 
     // The direction rules, shared with the tests.
-    static int32_t KeyboardDirection(const platform::KeyboardState& keys);
+    static int32_t KeyboardDirection(const platform::KeyboardState& keys, int32_t keySet = 1);
     static int32_t GamePadDirection(const platform::GamePadState& pad, int32_t centreX, int32_t centreY,
                                     int32_t sensitivity);
 
@@ -66,6 +74,7 @@ private:
     int32_t Result_ = 0;
     bool Buttons_[4] = {false, false, false, false};
     int32_t Sensitivity_ = 0;
+    int32_t KeySet_ = 1;
     int32_t CentreX_ = 0, CentreY_ = 0;
     platform::KeyboardState Keys_{};
     platform::GamePadState Pad_{0, 0, {}};

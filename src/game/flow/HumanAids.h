@@ -1,0 +1,25 @@
+#pragma once
+// What the match window draws to help a person on the field: the kick meter, both teams'
+// target arrows and the receiver inset's frame and label.
+#include "game/flow/frmMain.h"
+#include "game/presentation/clsKickMeter.h"
+#include "game/presentation/clsReceiverWindow.h"
+#include "game/presentation/clsTargetArrow.h"
+#include "platform/Surface.h"
+
+#include <array>
+
+namespace torq {
+
+struct frmMain::HumanAids {
+    platform::SurfacePtr Output; // the back buffer the pieces below were cut for
+    platform::SurfacePtr MeterSheet, FrameSheet;
+    std::array<clsTargetArrow, 3> Arrows{}; // [1], [2]
+    clsReceiverWindow Window;
+    bool MeterCut = false;
+};
+
+// The one kick meter of the process: made on the first read and kept, needles and all.
+clsKickMeter& ProcessKickMeter();
+
+} // namespace torq

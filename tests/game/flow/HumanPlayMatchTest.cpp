@@ -1,0 +1,273 @@
+// Whole headless matches with people at the controls. A scripted player, run at every yield
+// of the match, reads the screen's state and presses keys as a person would: he answers the
+// play-type dialog, pages the selection panel to a play, snaps, steers the quarterback,
+// switches the target receiver and throws, works the kick meter with presses of button 1, and
+// closes the last statistics screen. The match is ended after the planned downs.
+#include "game/flow/HumanAids.h"
+#include "game/flow/MatchRunner.h"
+#include "game/flow/frmMainSelectPlay.h"
+#include "game/field/clsTorqPlayer.h"
+#include "game/plays/modPlay.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "HumanPlayFixtures.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace torq {
+namespace {
+
+struct Keys {
+    int up, down, left, right;
+    int buttons[4];
+};
+constexpr Keys FirstSet{
+    scan::Up, scan::Down, scan::Left, scan::Right, {scan::Insert, scan::Home, scan::Delete, scan::End}};
+constexpr Keys SecondSet{scan::W, scan::X, scan::A, scan::D, {scan::Q, scan::E, scan::Z, scan::C}};
+
+constexpr int SpaceBar = 57;
+
+bool Active(int32_t state) {
+    return (state >= psSnapped && state <= psCarrierRunning) || state == psPuntPlay ||
+           state == psFieldGoalPlay;
+}
+
+class ScriptedPlayer {
+public:
+    // modes: the teams' play modes; choices: the play type (1 scrimmage, 2 punt, 3 field goal)
+    // the offence answers for each down in turn.
+    ScriptedPlayer(std::array<int32_t, 3> modes, std::vector<int> choices, bool twoOnKeys)
+        : modes_(modes), choices_(std::move(choices)), twoOnKeys_(twoOnKeys) {}
+
+    void Attach(MatchRunOptions& o) {
+        o.Prepare = [this](frmMain& form) {
+            form_ = &form;
+            for (int t = 1; t <= 2; ++t) {
+                Teams(t).PlayMode = modes_[static_cast<size_t>(t)];
+                if (modes_[static_cast<size_t>(t)] == 2) continue;
+                auto device = std::make_shared<clsDirectInput>();
+                device->SetDevice(clsDirectInput::Keyboard);
+                SetInputDevice(t, device);
+            }
+            timer_.SetInterval(1);
+            timer_.OnTimer = [this] { Act(); };
+            timer_.SetEnabled(true);
+        };
+    }
+
+    // What was seen.
+    std::set<std::pair<int16_t, bool>> panels; // (team, on defence) of every panel worked
+    std::vector<std::string> chosen;           // files picked on the panels
+    int16_t qbStartY = 0, qbSteeredY = 0;
+    int16_t targetBefore = 0, targetAfter = 0;
+    bool passInAir = false, throwStarted = false, meterShown = false, userControlledSeen = false;
+    std::vector<std::pair<int16_t, int16_t>> meterReleases; // (power, accuracy) at each release
+    int activeDowns = 0;
+    std::array<int, 3> keySetsSeen{};
+
+private:
+    const Keys& KeysOf(int16_t team) const { return twoOnKeys_ && team == 2 ? SecondSet : FirstSet; }
+    bool Human(int16_t team) const { return modes_[static_cast<size_t>(team)] != 2; }
+    clsTorqPlayer& Slot(int16_t team, int slot) {
+        return *Teams(team).AllPlayersArray[static_cast<size_t>(slot - 1)];
+    }
+
+    // A short press: down for two yields of the match, so that a frame reads it.
+    void Tap(int code) {
+        platform::SetKeyState(code, true);
+        release_ = code;
+        releaseIn_ = 2;
+    }
+
+    bool IsPass(const std::string& file) {
+        auto it = passes_.find(file);
+        if (it != passes_.end()) return it->second;
+        PlayRecord r;
+        ReadPlayFile(PlayFilePath(file), &r);
+        return passes_[file] = r.PlayType == 0;
+    }
+
+    void Act() {
+        if (!form_) return;
+        if (release_ != 0) {
+            if (--releaseIn_ > 0) return;
+            platform::SetKeyState(release_, false);
+            release_ = 0;
+            return;
+        }
+        for (int t = 1; t <= 2; ++t) {
+            if (InputDevice(t)) keySetsSeen[static_cast<size_t>(t)] = InputDevice(t)->KeySet();
+            if (modes_[static_cast<size_t>(t)] != 0)
+                for (auto& p : Teams(t).AllPlayersArray) userControlledSeen |= p && p->PUserControlled;
+        }
+        // Out of the kick: the kicking key is let go.
+        if (kickKey_ != 0 && PlayState != psPuntPlay && PlayState != psFieldGoalPlay) {
+            platform::SetKeyState(kickKey_, false);
+            kickKey_ = 0;
+            kickFires_ = 0;
+        }
+        if (Active(PlayState) && !wasActive_) ++activeDowns;
+        wasActive_ = Active(PlayState);
+        if (PlayState == psPassInAir) passInAir = true;
+        if (PlayState == psAboutToThrow && qbFires_ >= 4) throwStarted = true;
+        if (form_->KickMeterShown) meterShown = true;
+
+        if (GameInfo().GameOver && !Active(PlayState))
+            return Tap(SpaceBar); // closes the last statistics screen
+        // The last planned down has begun: the match ends once it is over.
+        if (activeDowns >= static_cast<int>(choices_.size())) GameInfo().GameOver = true;
+        frmMain::SelectPanelState& panel = form_->SelectPanel();
+        if (panel.Running) return WorkPanel(panel);
+        const int16_t offence = OffenseTeam;
+        if (!Human(offence)) return;
+        const Keys& k = KeysOf(offence);
+        if (PlayState == psOpeningKickOff) return Tap(k.buttons[0]); // deep kick
+        if (PlayState == psDeadBall || PlayState == psBetweenDowns) {
+            const size_t n = std::min(static_cast<size_t>(activeDowns), choices_.size() - 1);
+            return Tap(k.buttons[choices_[n] - 1]);
+        }
+        if (modes_[static_cast<size_t>(offence)] != 0) return;
+        // Button 2 ends the wait at the line, button 1 snaps.
+        if (PlayState == psFormation) return Tap(k.buttons[1]);
+        if (PlayState == psReadyForSnap) return Tap(k.buttons[0]);
+        if (PlayState == psPuntPlay || PlayState == psFieldGoalPlay) return Kick(k);
+
+        clsTorqPlayer& qb = Slot(offence, 7);
+        if (PlayState == psSnapped && qb.PHasBall) Quarterback(qb, k);
+    }
+
+    void WorkPanel(frmMain::SelectPanelState& panel) {
+        const Keys& k = KeysOf(panel.Team);
+        panels.insert({panel.Team, panel.Team != OffenseTeam});
+        if (panel.PageMode == 1) return Tap(k.down);
+        const bool offence = panel.Team == OffenseTeam;
+        for (size_t place = 0; place < 4; ++place) {
+            const std::string& file = panel.PageFiles[place];
+            if (file.empty() || (offence && !IsPass(file))) continue;
+            chosen.push_back(file);
+            return Tap(k.buttons[place]);
+        }
+        Tap(k.right);
+    }
+
+    // Hold button 1 for a few frames, let go, and again: the snap of a punt, both halves of
+    // the meter, the snap of a place kick.
+    void Kick(const Keys& k) {
+        ++kickFires_;
+        const int phase = kickFires_ % 12;
+        kickKey_ = k.buttons[0];
+        if (phase == 1) platform::SetKeyState(k.buttons[0], true);
+        if (phase == 9) {
+            platform::SetKeyState(k.buttons[0], false);
+            if (form_->KickMeterShown)
+                meterReleases.push_back({ProcessKickMeter().Power, ProcessKickMeter().Accuracy});
+        }
+    }
+
+    // He drops back two steps with the down key, switches to the next receiver and throws.
+    void Quarterback(clsTorqPlayer& qb, const Keys& k) {
+        ++qbFires_;
+        if (qbFires_ == 1) {
+            qbStartY = qb.PCurrentY();
+            platform::SetKeyState(k.down, true);
+        } else if (qbFires_ == 3) {
+            platform::SetKeyState(k.down, false);
+            qbSteeredY = qb.PCurrentY();
+            targetBefore = TargetReceiver;
+            Tap(k.buttons[1]);
+        } else if (qbFires_ == 4) {
+            targetAfter = TargetReceiver;
+            Tap(k.buttons[0]);
+        }
+    }
+
+    frmMain* form_ = nullptr;
+    platform::Timer timer_;
+    std::array<int32_t, 3> modes_;
+    std::vector<int> choices_;
+    bool twoOnKeys_;
+    int release_ = 0, releaseIn_ = 0;
+    bool wasActive_ = false;
+    int kickFires_ = 0, qbFires_ = 0, kickKey_ = 0;
+    std::map<std::string, bool> passes_;
+};
+
+class HumanPlayMatch : public testing::HumanPlayFixture {
+protected:
+    MatchReport Play(ScriptedPlayer& player) {
+        std::ofstream(ScriptPath()) << "wait 900000\n";
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        options.ScriptFile = ScriptPath();
+        platform::Start(options);
+        MatchRunOptions o;
+        o.Home = "Calgary Chinooks";
+        o.Visitors = "St. John's Whalers";
+        o.Seed = 3;
+        o.QuarterMinutes = 15;
+        player.Attach(o);
+        return RunMatch(o);
+    }
+};
+
+TEST_F(HumanPlayMatch, AnArcadeOffenceCallsSnapsSteersSwitchesTargetAndThrows) {
+    ScriptedPlayer player({0, 0, 2}, {1}, false);
+    const MatchReport r = Play(player);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_TRUE(player.panels.count({1, false}));
+    ASSERT_FALSE(player.chosen.empty());
+    EXPECT_GT(player.qbSteeredY, player.qbStartY) << "the quarterback dropped back with the down key";
+    EXPECT_EQ(player.targetBefore, 11);
+    EXPECT_EQ(player.targetAfter, 12);
+    EXPECT_TRUE(player.throwStarted) << "button 1 started the throw";
+}
+
+TEST_F(HumanPlayMatch, AnArcadeKickerPuntsAndKicksAFieldGoalWithTheMeter) {
+    for (int choice : {2, 3}) {
+        SCOPED_TRACE(choice);
+        ScriptedPlayer player({0, 0, 2}, {choice}, false);
+        const MatchReport r = Play(player);
+        ASSERT_TRUE(r.Played) << r.Error;
+        EXPECT_TRUE(player.meterShown);
+        // Power, then direction, each set by letting go of button 1.
+        ASSERT_GE(player.meterReleases.size(), 2u);
+        EXPECT_GT(player.meterReleases[0].first, 0);
+        EXPECT_GT(player.meterReleases[1].second, 0);
+        if (choice == 2) {
+            EXPECT_EQ(r.Home.Punts, 1);
+        } else {
+            EXPECT_EQ(r.Home.FieldGoalsAttempted, 1);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(HumanPlayMatch, ACoachCallsThePlayAndWatchesItRun) {
+    ScriptedPlayer player({0, 1, 2}, {1}, false);
+    const MatchReport r = Play(player);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_TRUE(player.panels.count({1, false}));
+    EXPECT_FALSE(player.userControlledSeen) << "nobody of a coach's team is steered";
+    EXPECT_GE(player.activeDowns, 1) << "the coach's play was snapped and run";
+}
+
+TEST_F(HumanPlayMatch, TwoPeopleOnOneKeyboardPlayADownEach) {
+    // The home side punts; the visitors, on the second set of keys, run a scrimmage down
+    // against the home side's defensive call.
+    ScriptedPlayer player({0, 0, 0}, {2, 1}, true);
+    const MatchReport r = Play(player);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_EQ(player.keySetsSeen[1], 1);
+    EXPECT_EQ(player.keySetsSeen[2], 2);
+    EXPECT_EQ(r.Home.Punts, 1);
+    EXPECT_TRUE(player.panels.count({2, false})) << "the visitors called their play";
+    EXPECT_TRUE(player.panels.count({1, true})) << "the home side called its defence";
+    EXPECT_GE(player.activeDowns, 2);
+    EXPECT_TRUE(player.passInAir) << "the visitors' quarterback threw";
+}
+
+} // namespace
+} // namespace torq
