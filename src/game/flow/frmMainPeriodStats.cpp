@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,7 @@ namespace {
 constexpr uint32_t Yellow = platform::Rgb(255, 255, 0);
 constexpr uint32_t DarkRed = platform::Rgb(128, 0, 0);
 constexpr uint32_t Black = platform::Rgb(0, 0, 0);
+constexpr uint32_t White = platform::Rgb(255, 255, 255);
 constexpr uint32_t SheetGreen = platform::Rgb(0, 132, 0);
 // With nobody at the controls the screen stays this long unless a key closes it sooner.
 constexpr uint32_t UnattendedMs = 8000;
@@ -116,6 +118,16 @@ void frmMain::ShowPeriodStats() {
             for (const PeriodStatsRow& r : RowsOfPeriodStats(Teams(team), team))
                 pieces.push_back(
                     {human::TextSurface(r.Text, r.Points, r.Italic, Yellow, Black, depth), r.X, r.Y});
+        }
+        // What each row counts, between the two columns.
+        const std::pair<const char*, int> captions[] = {{"FIRST DOWNS ", 168},
+                                                        {"PASSING  att / comp / yds ", 228},
+                                                        {"RUSHING  att / yds ", 283},
+                                                        {"PENALTIES  no. / yds ", 343},
+                                                        {"TIME OF POSSESSION ", 400}};
+        for (const auto& [text, y] : captions) {
+            platform::SurfacePtr caption = human::TextSurface(text, 10, false, White, Black, depth);
+            if (caption) pieces.push_back({caption, 320 - caption->Width() / 2, y});
         }
     }
     auto paint = [&](platform::Surface& back) {
