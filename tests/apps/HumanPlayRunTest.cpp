@@ -1,0 +1,77 @@
+// The real game program played as a new user would, from an input script: Quick Play, the
+// home side in "Arcade Mode" on the keyboard, and then nothing but keys — the play-type
+// dialog, the selection panel, the snap, the quarterback, the punts' meter, the kick-off and
+// convert dialogs and the statistics screens — until the match ends on the clock.
+#include "platform/Database.h"
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string ProgramDir = TORQ_PROGRAM_DIR;
+
+class HumanPlayRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(ProgramDir + "/99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
+        dir_ = fs::temp_directory_path() / ("torq-human-run-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "home");
+        // The program folder with a league of one-minute quarters.
+        for (const auto& entry : fs::directory_iterator(ProgramDir)) {
+            const fs::path name = entry.path().filename();
+            if (name == "99 Torq.lge")
+                fs::copy_file(entry.path(), dir_ / "home" / name);
+            else if (name != "LogFile.txt")
+                fs::create_symlink(entry.path(), dir_ / "home" / name);
+        }
+        platform::Database::Open((dir_ / "home" / "99 Torq.lge").string())
+            ->Execute("UPDATE [League] SET [QuarterLength] = 1");
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    fs::path dir_;
+};
+
+TEST_F(HumanPlayRun, AWholeMatchIsPlayedWithTheKeyboardInArcadeMode) {
+    std::string script = "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
+                         "click \"Quick Play\"\nwait 300\n"
+                         "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
+                         "click \"Next\"\nwait 100\nclick \"Options\"\nwait 100\n"
+                         "click \"Home Play Mode\"\nclick \"Arcade Mode\"\n"
+                         "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n"
+                         "click \"Kick Off\"\n";
+    // A person who keeps pressing the same few keys: down and 1 call a play on the panel (1 on
+    // the play-type dialog is a scrimmage play), Home sets the offence and switches the
+    // receiver, 1 snaps and throws; left steers; 1 also works the kick meter and answers the
+    // kick-off and convert dialogs; any of them closes a statistics screen.
+    for (int i = 0; i < 3000; ++i) {
+        script += "key Down press\nwait 150\nkey Insert press\nwait 150\nkey Home press\nwait 150\n"
+                  "key Left down\nwait 300\nkey Left up\nwait 100\nkey Insert press\nwait 150\n";
+        if (i == 40) script += "screenshot " + (dir_ / "playing.png").string() + "\n";
+    }
+    script += "end\n";
+    const fs::path file = dir_ / "script.txt";
+    std::ofstream(file) << script;
+    ::setenv("TORQ_HOME", (dir_ / "home").c_str(), 1);
+    std::string out;
+    const int code =
+        platform::RunProgram(ProgramDir + "/torqfootball", {"--headless", "--script", file.string()}, &out);
+    ::unsetenv("TORQ_HOME");
+    ASSERT_EQ(code, 0) << out;
+    // The match ended on the clock, not at the script's end.
+    const size_t over = out.find("(over, quarter ");
+    ASSERT_NE(over, std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    EXPECT_GE(std::atoi(out.c_str() + over + 15), 5);
+    EXPECT_GT(fs::file_size(dir_ / "playing.png"), 1000u);
+}
+
+} // namespace
