@@ -35,6 +35,12 @@ void Option(cairo_t* cr, double x, double y, const std::string& key, const std::
     DrawText(cr, text, x + size + 14, y, size, kWhite);
 }
 
+// The visitors' keys when both sides are people on one keyboard (their buttons 1, 2, 3 are
+// Q, E and Z), in small letters along the bottom edge.
+void SecondKeys(cairo_t* cr, double centreX, double y, const std::string& keys) {
+    DrawText(cr, "2 players on keys: visitors " + keys, centreX, y, 8, Rgb{190, 200, 230}, Align::Centre);
+}
+
 IndexedImage Done(const Canvas& c) {
     return c.Quantise(GamePalette::Get().KeyGreen());
 }
@@ -59,7 +65,8 @@ IndexedImage DrawKickoffDialog() {
     DrawText(cr, "KICK", 155, 32, 19, kYellow, Align::Centre);
     DrawText(cr, "OFF", 155, 54, 19, kYellow, Align::Centre);
     Option(cr, 14, 96, "1", "Deep kick");
-    Option(cr, 14, 126, "2", "Onside kick");
+    Option(cr, 14, 121, "2", "Onside kick");
+    SecondKeys(cr, 100, 142, "Q, E");
     return Done(c);
 }
 
@@ -70,7 +77,8 @@ IndexedImage DrawPatDialog() {
     DrawText(cr, "CON-", 152, 32, 19, kYellow, Align::Centre);
     DrawText(cr, "VERT", 152, 54, 19, kYellow, Align::Centre);
     Option(cr, 12, 96, "1", "Kick: 1 point");
-    Option(cr, 12, 126, "2", "Play: 2 points");
+    Option(cr, 12, 121, "2", "Play: 2 points");
+    SecondKeys(cr, 100, 142, "Q, E");
     return Done(c);
 }
 
@@ -80,9 +88,10 @@ IndexedImage DrawPlayTypeDialog() {
     Frame(cr, 225, 160);
     DrawText(cr, "CALL THE", 170, 30, 16, kYellow, Align::Centre);
     DrawText(cr, "PLAY", 170, 52, 19, kYellow, Align::Centre);
-    Option(cr, 16, 88, "1", "Scrimmage play");
-    Option(cr, 16, 115, "2", "Punt");
-    Option(cr, 16, 142, "3", "Field goal");
+    Option(cr, 16, 84, "1", "Scrimmage play");
+    Option(cr, 16, 108, "2", "Punt");
+    Option(cr, 16, 132, "3", "Field goal");
+    SecondKeys(cr, 112, 152, "Q, E, Z");
     return Done(c);
 }
 
@@ -97,7 +106,7 @@ IndexedImage DrawTimeoutDialog() {
     DrawText(cr, "TIME-OUTS", 281, 100, 16, kWhite, Align::Centre);
     DrawText(cr, "LEFT", 281, 122, 16, kWhite, Align::Centre);
     Option(cr, 30, 168, "1", "Home calls it", 13);
-    Option(cr, 345, 168, "2", "Visitors call it", 13);
+    Option(cr, 345, 168, "2", "Visitors call it (E)", 13);
     return Done(c);
 }
 
