@@ -2,7 +2,7 @@
 // real match code, for checks, benchmarks and the league's own simulation.
 //
 //   torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]
-//                 [--frames DIR --every K] [--league NAME] [--league-week W]
+//                 [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]
 //   torqsim season [--seed N] [--week] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 
 #include <ctime>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,11 +28,12 @@ namespace {
 const char* const Usage =
     "Usage:\n"
     "  torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]\n"
-    "                [--frames DIR --every K]\n"
+    "                [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]\n"
     "      plays a whole computer-against-computer match and prints the final score and both\n"
     "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR;\n"
     "      --league-week W plays the game of week W of the league (the current week, not yet\n"
-    "      played) and writes its result there; --league names the league file (default \"99 Torq\")\n"
+    "      played) and writes its result there; --league names the league file (default \"99 Torq\");\n"
+    "      --time-limit S abandons a match still running after S seconds, writing nothing\n"
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
@@ -49,6 +51,7 @@ struct MatchOptions {
     int Every = 1;
     std::string League = torq::league::kDefaultLeague;
     std::optional<int16_t> LeagueWeek; // a league game of this week
+    unsigned TimeLimit = 0;            // seconds of real time; 0: none
 };
 
 struct SeasonOptions {
@@ -104,6 +107,10 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
             everyGiven = true;
         } else if (word == "--league") {
             if (!ReadLeague(line, &m->League)) return false;
+        } else if (word == "--time-limit") {
+            std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 86400);
+            if (!v) return Bad("--time-limit needs a number of seconds from 1 up");
+            m->TimeLimit = static_cast<unsigned>(*v);
         } else if (word == "--league-week") {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 32767);
             if (!v) return Bad("--league-week needs a week number from 1 up");
@@ -154,6 +161,10 @@ int RunMatch(const MatchOptions& m) {
             return 1;
         }
     }
+    // A match that has not ended by then is abandoned: the alarm ends the process before
+    // anything is written (a league result is written only when the match ends, in one
+    // transaction), and whoever waits for it hears of a failure instead of waiting forever.
+    if (m.TimeLimit > 0) ::alarm(m.TimeLimit);
     platform::BackendOptions backend;
     backend.Kind = platform::BackendKind::Headless;
     if (m.Seed) {

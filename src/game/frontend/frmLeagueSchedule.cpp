@@ -246,13 +246,17 @@ league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index
         (count > 1 ? "Game " + std::to_string(index) + " of " + std::to_string(count) + ": " : "") +
         "Simulating " + Trimmed(game.Visitors) + " at " + Trimmed(game.Home) + "...";
 
+    // The match's seed comes from the game's generator, so a game started with a seed repeats
+    // its simulated matches too.
+    const uint32_t seed =
+        static_cast<uint32_t>(RandomNumber(0, 65535)) << 16 | static_cast<uint32_t>(RandomNumber(0, 65535));
     std::mutex lock;
     std::condition_variable finished;
     bool done = false;
     league::LeagueMatchResult result;
     std::thread child([&] {
         league::LeagueMatchResult r =
-            league::RunLeagueMatchProcess(leagueName, game.Week, game.Home, game.Visitors);
+            league::RunLeagueMatchProcess(leagueName, game.Week, game.Home, game.Visitors, seed);
         std::lock_guard<std::mutex> g(lock);
         result = std::move(r);
         done = true;

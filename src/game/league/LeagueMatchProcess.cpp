@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace torq::league {
@@ -107,8 +108,13 @@ LeagueMatchResult RunLeagueMatchProcess(const std::string& league, int32_t week,
                                           LeagueMatchArguments(league, week, home, visitors, seed), &output);
     if (code != 0) {
         LeagueMatchResult failed;
-        failed.Error = code < 0 ? "The match engine (torqsim) could not be started."
-                                : "The match engine (torqsim) ended with code " + std::to_string(code) + ".";
+        if (code < 0)
+            failed.Error = "The match engine (torqsim) could not be started.";
+        else if (code == 128 + SIGALRM)
+            failed.Error = "The match did not end within " + std::to_string(kMatchTimeLimitSeconds) +
+                           " seconds and was abandoned; nothing was written.";
+        else
+            failed.Error = "The match engine (torqsim) ended with code " + std::to_string(code) + ".";
         return failed;
     }
     LeagueMatchResult result = ReadMatchReport(output);

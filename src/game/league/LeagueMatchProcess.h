@@ -13,6 +13,9 @@
 
 namespace torq::league {
 
+// A match takes a second or two; one still running after this long is abandoned by the child.
+inline constexpr int kMatchTimeLimitSeconds = 60;
+
 // One team's line of the match report.
 struct MatchSide {
     std::string Name;

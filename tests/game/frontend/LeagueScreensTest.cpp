@@ -101,6 +101,7 @@ protected:
         options.ScriptFile = file.string();
         testing::internal::CaptureStdout();
         platform::Start(options);
+        torq::SeedRandomNumbers(21); // the fast simulations and the matches' seeds repeat
         torq::InstallFrontEnd();
         torq::SetMatchStarter(&starter_);
         int code = 0;
@@ -320,6 +321,22 @@ TEST_F(LeagueScreens, SimulatePlaysTheGameInTheMatchEngineAndWritesItOnce) {
     EXPECT_EQ(Number("SELECT [StatsPointsFor] FROM [Teams] WHERE [TeamName] = ?", {"Saskatoon Harvesters"}),
               home);
     EXPECT_NE(out_.find("This game has already been played."), std::string::npos) << out_;
+}
+
+TEST_F(LeagueScreens, PlayWeekDecidesTheWeeksOpenGamesAndMovesToTheNextWeek) {
+    // One game of the week is fast-simulated first; "Play Week" plays the other three.
+    ASSERT_EQ(Run(Click("Schedule") + Click("Edmonton Northstars") + Click("Fast Sim.") + Click("Done") +
+                  Click("Play Week")),
+              0)
+        << out_;
+    EXPECT_NE(out_.find("Week 1 is complete. Week 2 is the current week now."), std::string::npos) << out_;
+    EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2);
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] = 1 AND [Played] = 0"), 0);
+    EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 8);
+    torq::frmLeagueSchedule& schedule = torq::LeagueScheduleForm();
+    EXPECT_EQ(schedule.CurrentWeekOfSchedule(), 2);
+    ASSERT_FALSE(schedule.Rows().empty());
+    for (const auto& row : schedule.Rows()) EXPECT_EQ(row.Week, 2);
 }
 
 } // namespace
