@@ -171,7 +171,9 @@ void PresentFrame(const Surface& frame) {
     } else {
         UploadIndexed(frame);
     }
-    SDL_RenderClear(w.renderer);
+    // A window is a whole multiple of the view, so the copy covers all of it; only full screen
+    // has borders to clear. (With a software renderer the clear costs as much as the copy.)
+    if (WindowFullScreen()) SDL_RenderClear(w.renderer);
     const SDL_Rect dst{0, 0, frame.Width(), frame.Height()};
     SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
     SDL_RenderPresent(w.renderer);
