@@ -142,6 +142,8 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
         keysHint = human::TextSurface(hint, 9, false, Yellow, Black, DepthOf(render_));
     }
 
+    platform::SurfacePtr clockText;
+    int16_t clockShown = 0;
     s.Running = true;
     while (!PlaySelected && !PlayAborted) {
         // A headless run whose script is over can press nothing more: the computer calls it.
@@ -168,7 +170,15 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
                 PaintTeamLogo(team, 15, 5);
                 if (keysHint) human::CopyWhole(back, 130, 356, keysHint, true);
             }
-            PaintBoards(*render_, PlayClockTime());
+            // The play clock runs while the side chooses: its seconds stand under the plays.
+            if (s.PanelInPlace) {
+                if (!clockText || clockShown != PlayClockTime()) {
+                    clockShown = PlayClockTime();
+                    clockText = human::TextSurface("Play clock " + std::to_string(clockShown) + " ", 11,
+                                                   false, Yellow, Black, back.Depth());
+                }
+                human::CopyWhole(back, 500, 354, clockText, true);
+            }
         });
         if (defence && PlayClockTime() <= 1) break;
     }
