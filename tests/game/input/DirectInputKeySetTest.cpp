@@ -19,11 +19,10 @@ TEST(SecondKeySet, SteersWithWAXDAndLeavesTheCursorKeysToTheOtherSide) {
         std::vector<int> keys;
         int first, second; // direction read with key set 1 and key set 2
     };
+    // Both sideways keys at once: left wins, as on the cursor keys.
     const std::vector<Case> cases = {
-        {{W}, 0, 1},        {{W, D}, 0, 2}, {{D}, 0, 3},    {{X, D}, 0, 4}, {{X}, 0, 5},
-        {{A, X}, 0, 6},     {{A}, 0, 7},    {{A, W}, 0, 8}, {{A, D}, 0, 7}, // both sideways: left wins, as on
-                                                                            // the cursor keys
-        {{Up, Left}, 8, 0},
+        {{W}, 0, 1},    {{W, D}, 0, 2}, {{D}, 0, 3},    {{X, D}, 0, 4}, {{X}, 0, 5},
+        {{A, X}, 0, 6}, {{A}, 0, 7},    {{A, W}, 0, 8}, {{A, D}, 0, 7}, {{Up, Left}, 8, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(clsDirectInput::KeyboardDirection(Keys(c.keys), 1), c.first);
