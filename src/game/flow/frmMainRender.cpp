@@ -56,8 +56,8 @@ bool frmMain::ComposeFrame() {
         ball.PaintBallShadow();
         ball.PaintBall();
     }
-    PaintKickMeter();
     PaintBoards(*render_, PlayClockTime());
+    PaintKickMeter();
     return true;
 }
 
