@@ -175,6 +175,14 @@ IndexedImage DrawScreen(const std::string& name) {
         ContentPanel(cr, 150, 170, 340, 140);
         Title(cr, "LOADING", 235, 40);
         DrawText(cr, "Please wait...", 320, 280, 20, kWhite, Align::Centre, false);
+    } else if (name == "BACKGROUND_RESULTS") {
+        // The statistics screen prints its own title (dark red) in the middle of the top band
+        // and puts the teams' logos at its ends, so the band is a plain light plaque here.
+        cairo_rectangle(cr, 0, 8, 640, 56);
+        cairo_set_source_rgba(cr, 0.93, 0.90, 0.80, 0.92);
+        cairo_fill(cr);
+        FillRect(cr, 0, 62, 640, 3, kGold);
+        ContentPanel(cr, 20, 76, 600, 392);
     } else {
         // A title band across the top and a panel for the screen's lists and buttons.
         cairo_rectangle(cr, 0, 8, 640, 56);
