@@ -28,18 +28,6 @@ constexpr uint32_t Black = 0x00000000;
 constexpr int32_t TimeOutWidth = 569, TimeOutHeight = 179;
 constexpr int TimeOutX = 30, TimeOutRestY = 150;
 
-// Copies src's rectangle to (x, y) of dst, cut to what lies on dst (the fast copy refuses
-// anything that leaves its destination, and the dialog slides in from above the screen).
-void ClippedCopy(platform::Surface& dst, int x, int y, const platform::Surface& src, platform::Rect r,
-                 bool key) {
-    if (x < 0) r.Left -= x, x = 0;
-    if (y < 0) r.Top -= y, y = 0;
-    r.Right = std::min<int32_t>({r.Right, src.Width(), r.Left + dst.Width() - x});
-    r.Bottom = std::min<int32_t>({r.Bottom, src.Height(), r.Top + dst.Height() - y});
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    dst.BltFast(x, y, src, r, key);
-}
-
 // A team's time-outs left, "00", in "Arial Black" 48 point, yellow on black.
 platform::SurfacePtr TimeOutCount(int16_t left, int depth) {
     platform::PicturePtr text =

@@ -5,7 +5,7 @@
 #include "game/flow/frmMain.h"
 
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/HumanPictures.h"
+#include "game/flow/TextSurface.h"
 #include "game/flow/ResourceLibrary.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
@@ -113,11 +113,10 @@ void frmMain::ShowPeriodStats() {
         const int depth = render_->Depth;
         background = SurfaceFromPicture(ResourcePicture("BACKGROUND_RESULTS"), depth);
         if (background) SetSourceColourKey(background, SheetGreen);
-        pieces.push_back({human::TextSurface(title.Text, 24, true, DarkRed, Black, depth), title.X, 20});
+        pieces.push_back({TextSurface(title.Text, 24, true, DarkRed, Black, depth), title.X, 20});
         for (int16_t team = 1; team <= 2; ++team) {
             for (const PeriodStatsRow& r : RowsOfPeriodStats(Teams(team), team))
-                pieces.push_back(
-                    {human::TextSurface(r.Text, r.Points, r.Italic, Yellow, Black, depth), r.X, r.Y});
+                pieces.push_back({TextSurface(r.Text, r.Points, r.Italic, Yellow, Black, depth), r.X, r.Y});
         }
         // What each row counts, between the two columns.
         const std::pair<const char*, int> captions[] = {{"FIRST DOWNS ", 168},
@@ -126,13 +125,13 @@ void frmMain::ShowPeriodStats() {
                                                         {"PENALTIES  no. / yds ", 343},
                                                         {"TIME OF POSSESSION ", 400}};
         for (const auto& [text, y] : captions) {
-            platform::SurfacePtr caption = human::TextSurface(text, 10, false, White, Black, depth);
+            platform::SurfacePtr caption = TextSurface(text, 10, false, White, Black, depth);
             if (caption) pieces.push_back({caption, 320 - caption->Width() / 2, y});
         }
     }
     auto paint = [&](platform::Surface& back) {
-        if (background) human::ClippedCopy(back, 0, 0, *background, {0, 0, 640, 479}, false);
-        for (const Piece& p : pieces) human::CopyWhole(back, p.X, p.Y, p.Surface, true);
+        if (background) ClippedCopy(back, 0, 0, *background, {0, 0, 640, 479}, false);
+        for (const Piece& p : pieces) CopyWhole(back, p.X, p.Y, p.Surface, true);
         PaintTeamLogo(1, 5, 5);
         PaintTeamLogo(2, 5, 494);
     };

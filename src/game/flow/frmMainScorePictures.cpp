@@ -7,6 +7,7 @@
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/ResourceLibrary.h"
+#include "game/flow/TextSurface.h"
 #include "game/presentation/clsDialogs.h"
 #include "game/presentation/modDDUTIL.h"
 #include "game/presentation/modTextToPicture.h"
@@ -27,34 +28,6 @@ constexpr uint32_t SheetGreen = 0x00008400;
 constexpr uint32_t Yellow = 0x0000FFFF;
 constexpr uint32_t Black = 0x00000000;
 constexpr uint32_t DarkRed = 0x0000086B; // RGB(107, 8, 0)
-
-// A text picture as a surface of the frame's depth (nullptr when it cannot be made).
-platform::SurfacePtr TextSurface(const std::string& text, double points, uint32_t colour, int depth) {
-    platform::PicturePtr picture = TextToPicture(text, "Arial Black", points, 400, false, colour, Black);
-    return picture ? SurfaceFromPicture(picture, depth) : nullptr;
-}
-
-// Copies src's rectangle to (x, y), cut to what lies on dst (the fast copy refuses anything
-// that leaves the destination).
-void ClippedCopy(platform::Surface& dst, int x, int y, const platform::Surface& src, platform::Rect r,
-                 bool key) {
-    if (x < 0) {
-        r.Left -= x;
-        x = 0;
-    }
-    if (y < 0) {
-        r.Top -= y;
-        y = 0;
-    }
-    r.Right = std::min<int32_t>({r.Right, src.Width(), r.Left + dst.Width() - x});
-    r.Bottom = std::min<int32_t>({r.Bottom, src.Height(), r.Top + dst.Height() - y});
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    dst.BltFast(x, y, src, r, key);
-}
-
-void CopyWhole(platform::Surface& dst, int x, int y, const platform::SurfacePtr& src, bool key) {
-    if (src) ClippedCopy(dst, x, y, *src, {0, 0, src->Width(), src->Height()}, key);
-}
 
 // The pictures of the score panel, kept while the scores stay the same.
 struct ScorePanelPictures {
@@ -121,9 +94,9 @@ void frmMain::PaintPenaltyFlash(platform::Surface& back, clsTorqPlayer& offender
     if (!flash) return;
     SetSourceColourKey(flash, SheetGreen);
     const std::string caption = penaltyCode == 2 ? "OFF SIDE" : "TIME COUNT ";
-    CopyWhole(*flash, 50, 65, TextSurface(caption, 22, Yellow, back.Depth()), false);
+    CopyWhole(*flash, 50, 65, TextSurface(caption, 22, false, Yellow, Black, back.Depth()), false);
     const std::string who = "# " + std::to_string(offender.PNumber) + " " + offender.PLastName;
-    CopyWhole(*flash, 57, 130, TextSurface(who, 11, Yellow, back.Depth()), false);
+    CopyWhole(*flash, 57, 130, TextSurface(who, 11, false, Yellow, Black, back.Depth()), false);
     const int width = std::min(flash->Width(), 496), height = std::min(flash->Height(), 161);
     ClippedCopy(back, (640 - width) / 2, (480 - height) / 2, *flash, {0, 0, width, height}, true);
     const int16_t team = offender.TeamNumber == 2 ? 2 : 1;
@@ -142,10 +115,8 @@ void frmMain::PaintScorePanel(platform::Surface& back, int16_t choosingTeam, boo
     const std::string scores = ScoreText(Teams(1).Score) + "|" + ScoreText(Teams(2).Score);
     if (scores != p.scoresText) {
         p.scoresText = scores;
-        p.score1 = TextSurface(ScoreText(Teams(1).Score), 48, DarkRed, back.Depth());
-        if (p.score1) SetSourceColourKey(p.score1, Black);
-        p.score2 = TextSurface(ScoreText(Teams(2).Score), 48, DarkRed, back.Depth());
-        if (p.score2) SetSourceColourKey(p.score2, Black);
+        p.score1 = TextSurface(ScoreText(Teams(1).Score), 48, false, DarkRed, Black, back.Depth());
+        p.score2 = TextSurface(ScoreText(Teams(2).Score), 48, false, DarkRed, Black, back.Depth());
     }
     if (p.sheet) {
         const int height = scorePanelY_ >= 0 ? 479 : 580;

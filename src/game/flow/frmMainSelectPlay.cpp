@@ -4,7 +4,7 @@
 #include "game/flow/frmMainSelectPlay.h"
 
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/HumanPictures.h"
+#include "game/flow/TextSurface.h"
 #include "game/flow/ResourceLibrary.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
@@ -47,12 +47,12 @@ void PaintPlayPicture(platform::Surface& shown, const std::string& file, int x, 
     platform::PicturePtr picture = platform::LoadBmp(PlayFilePath(file));
     if (!picture) return;
     platform::SurfacePtr s = SurfaceFromPicture(picture, shown.Depth());
-    human::CopyWhole(shown, x, y, s, false);
+    CopyWhole(shown, x, y, s, false);
 }
 
 void PrintText(platform::Surface& shown, const std::string& text, int x, int y) {
     if (text.empty()) return;
-    human::CopyWhole(shown, x, y, human::TextSurface(text, 8.25, false, Yellow, Black, shown.Depth()), true);
+    CopyWhole(shown, x, y, TextSurface(text, 8.25, false, Yellow, Black, shown.Depth()), true);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
         const std::string hint =
             team == 2 ? "Visitors' keys: W A X D move, Q E Z C are buttons 1 2 3 4 "
                       : "Home keys: arrow keys move, Insert Home Delete End are buttons 1 2 3 4 ";
-        keysHint = human::TextSurface(hint, 9, false, Yellow, Black, DepthOf(render_));
+        keysHint = TextSurface(hint, 9, false, Yellow, Black, DepthOf(render_));
     }
 
     platform::SurfacePtr clockText;
@@ -164,20 +164,20 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
             g.PlayClockRunning = true;
         }
         OverlayFrame(true, [&](platform::Surface& back) {
-            if (s.Panel) human::ClippedCopy(back, s.PanelX, 0, *s.Panel, {0, 0, 640, 479}, true);
+            if (s.Panel) ClippedCopy(back, s.PanelX, 0, *s.Panel, {0, 0, 640, 479}, true);
             if (s.PanelInPlace) {
-                human::CopyWhole(back, 130, 48, s.PlaysSprite, true);
+                CopyWhole(back, 130, 48, s.PlaysSprite, true);
                 PaintTeamLogo(team, 15, 5);
-                if (keysHint) human::CopyWhole(back, 130, 356, keysHint, true);
+                if (keysHint) CopyWhole(back, 130, 356, keysHint, true);
             }
             // The play clock runs while the side chooses: its seconds stand under the plays.
             if (s.PanelInPlace) {
                 if (!clockText || clockShown != PlayClockTime()) {
                     clockShown = PlayClockTime();
-                    clockText = human::TextSurface("Play clock " + std::to_string(clockShown) + " ", 11,
-                                                   false, Yellow, Black, back.Depth());
+                    clockText = TextSurface("Play clock " + std::to_string(clockShown) + " ", 11, false,
+                                            Yellow, Black, back.Depth());
                 }
-                human::CopyWhole(back, 500, 354, clockText, true);
+                CopyWhole(back, 500, 354, clockText, true);
             }
         });
         if (defence && PlayClockTime() <= 1) break;

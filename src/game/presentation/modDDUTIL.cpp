@@ -1,4 +1,5 @@
 #include "game/presentation/modDDUTIL.h"
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -54,6 +55,26 @@ int32_t MatchColour(const platform::SurfacePtr& surface, uint32_t colour) {
 void SetSourceColourKey(const platform::SurfacePtr& surface, uint32_t colour) {
     if (!surface) return;
     surface->SetColourKey(static_cast<uint32_t>(MatchColour(surface, colour)));
+}
+
+void ClippedCopy(platform::Surface& dst, int x, int y, const platform::Surface& src, platform::Rect r,
+                 bool key) {
+    if (x < 0) {
+        r.Left -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        r.Top -= y;
+        y = 0;
+    }
+    r.Right = std::min<int32_t>({r.Right, src.Width(), r.Left + dst.Width() - x});
+    r.Bottom = std::min<int32_t>({r.Bottom, src.Height(), r.Top + dst.Height() - y});
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    dst.BltFast(x, y, src, r, key);
+}
+
+void CopyWhole(platform::Surface& dst, int x, int y, const platform::SurfacePtr& src, bool key) {
+    if (src) ClippedCopy(dst, x, y, *src, {0, 0, src->Width(), src->Height()}, key);
 }
 
 } // namespace torq

@@ -35,4 +35,11 @@ int32_t MatchColour(const platform::SurfacePtr& surface, uint32_t colour);
 // Makes MatchColour(surface, colour) the surface's source colour key.
 void SetSourceColourKey(const platform::SurfacePtr& surface, uint32_t colour);
 
+// Copies src's rectangle to (x, y) of dst, cut to what lies on dst: the fast copy refuses
+// anything that leaves its destination, and dialogs and panels slide in from off the screen.
+void ClippedCopy(platform::Surface& dst, int x, int y, const platform::Surface& src, platform::Rect r,
+                 bool key);
+// The whole of src at (x, y), cut the same way; nothing for no surface.
+void CopyWhole(platform::Surface& dst, int x, int y, const platform::SurfacePtr& src, bool key);
+
 } // namespace torq
