@@ -1,8 +1,8 @@
 // The real game program driven through its front end by an input script: quick play through
 // "Kick Off" into the match, and "Exit" through the credits, both ending cleanly, with a
 // screenshot of every screen.
-#include "platform/Database.h"
 #include "platform/Process.h"
+#include "support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,26 +59,10 @@ TEST_F(FrontendRun, QuickPlayReachesKickOffAndEveryScreenIsShown) {
     EXPECT_NE(fs::file_size(dir_ / "setup.png"), fs::file_size(dir_ / "match.png"));
 }
 
-// A copy of the program folder whose league plays one-minute quarters: the league file is
-// copied and changed, everything else is linked.
-fs::path OneMinuteLeagueFolder(const fs::path& dir) {
-    const fs::path home = dir / "home";
-    fs::create_directories(home);
-    for (const auto& entry : fs::directory_iterator(ProgramDir)) {
-        const fs::path name = entry.path().filename();
-        if (name == "99 Torq.lge")
-            fs::copy_file(entry.path(), home / name);
-        else if (name != "LogFile.txt")
-            fs::create_symlink(entry.path(), home / name);
-    }
-    platform::Database::Open((home / "99 Torq.lge").string())
-        ->Execute("UPDATE [League] SET [QuarterLength] = 1");
-    return home;
-}
-
 TEST_F(FrontendRun, QuickPlayBetweenTwoComputerTeamsPlaysAWholeMatchAndEndsCleanly) {
-    const fs::path home = OneMinuteLeagueFolder(dir_);
-    ::setenv("TORQ_HOME", home.c_str(), 1);
+    torq::testing::ScratchProgramFolder folder("frontend-match");
+    folder.SetQuarterLength(1);
+    folder.UseAsHome();
     // The script ends at "Kick Off": the match plays itself to its end, which ends the program.
     const std::string script =
         "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
@@ -91,7 +75,6 @@ TEST_F(FrontendRun, QuickPlayBetweenTwoComputerTeamsPlaysAWholeMatchAndEndsClean
         "click \"Kick Off\"\n";
     std::string out;
     const int code = RunGame(script, &out);
-    ::unsetenv("TORQ_HOME");
     ASSERT_EQ(code, 0) << out;
     // Home is the second pick. The match ended on the clock (the quarter after the last one
     // played), not because the script or a quit stopped it.

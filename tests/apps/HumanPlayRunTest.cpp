@@ -2,42 +2,31 @@
 // home side in "Arcade Mode" on the keyboard, and then nothing but keys — the play-type
 // dialog, the selection panel, the snap, the quarterback, the punts' meter, the kick-off and
 // convert dialogs and the statistics screens — until the match ends on the clock.
-#include "platform/Database.h"
 #include "platform/Process.h"
+#include "support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
 namespace fs = std::filesystem;
 const std::string ProgramDir = TORQ_PROGRAM_DIR;
 
+// The program folder with a league of one-minute quarters.
 class HumanPlayRun : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!fs::exists(ProgramDir + "/99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
-        dir_ = fs::temp_directory_path() / ("torq-human-run-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "home");
-        // The program folder with a league of one-minute quarters.
-        for (const auto& entry : fs::directory_iterator(ProgramDir)) {
-            const fs::path name = entry.path().filename();
-            if (name == "99 Torq.lge")
-                fs::copy_file(entry.path(), dir_ / "home" / name);
-            else if (name != "LogFile.txt")
-                fs::create_symlink(entry.path(), dir_ / "home" / name);
-        }
-        platform::Database::Open((dir_ / "home" / "99 Torq.lge").string())
-            ->Execute("UPDATE [League] SET [QuarterLength] = 1");
+        folder_.emplace("human-run");
+        folder_->SetQuarterLength(1);
+        dir_ = folder_->Root();
     }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
+    std::optional<torq::testing::ScratchProgramFolder> folder_;
     fs::path dir_;
 };
 
@@ -61,11 +50,10 @@ TEST_F(HumanPlayRun, AWholeMatchIsPlayedWithTheKeyboardInArcadeMode) {
     script += "end\n";
     const fs::path file = dir_ / "script.txt";
     std::ofstream(file) << script;
-    ::setenv("TORQ_HOME", (dir_ / "home").c_str(), 1);
+    folder_->UseAsHome();
     std::string out;
     const int code =
         platform::RunProgram(ProgramDir + "/torqfootball", {"--headless", "--script", file.string()}, &out);
-    ::unsetenv("TORQ_HOME");
     ASSERT_EQ(code, 0) << out;
     // The match ended on the clock, not at the script's end.
     const size_t over = out.find("(over, quarter ");

@@ -3,12 +3,13 @@
 // and "match --league-week" refuses a game that is played or of another week.
 #include "platform/Database.h"
 #include "platform/Process.h"
+#include "support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -18,29 +19,10 @@ const fs::path ProgramDir = TORQ_PROGRAM_DIR;
 class TorqsimSeason : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* h = std::getenv("TORQ_HOME")) {
-            hadHome_ = true;
-            oldHome_ = h;
-        }
         if (!fs::exists(ProgramDir / "99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
-        home_ = fs::temp_directory_path() / ("torq-season-run-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        for (const auto& entry : fs::directory_iterator(ProgramDir)) {
-            if (entry.path().extension() == ".lge")
-                fs::copy_file(entry.path(), home_ / entry.path().filename());
-            else
-                fs::create_symlink(entry.path(), home_ / entry.path().filename());
-        }
-        ::setenv("TORQ_HOME", home_.c_str(), 1); // the children read this folder's league
-    }
-    void TearDown() override {
-        if (hadHome_)
-            ::setenv("TORQ_HOME", oldHome_.c_str(), 1);
-        else
-            ::unsetenv("TORQ_HOME");
-        if (!home_.empty()) fs::remove_all(home_);
+        folder_.emplace("season-run");
+        folder_->UseAsHome(); // the children read this folder's league
+        home_ = folder_->Home();
     }
     int Sim(const std::vector<std::string>& args, std::string* out) {
         return platform::RunProgram((ProgramDir / "torqsim").string(), args, out);
@@ -51,9 +33,8 @@ protected:
             .Field(size_t{0})
             .AsInteger();
     }
+    std::optional<torq::testing::ScratchProgramFolder> folder_;
     fs::path home_;
-    bool hadHome_ = false;
-    std::string oldHome_;
 };
 
 TEST_F(TorqsimSeason, WeekPlaysEveryGameOfTheCurrentWeekOnceAndMovesOn) {

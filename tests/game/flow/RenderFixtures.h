@@ -17,6 +17,20 @@
 
 namespace torq::testing {
 
+// Pixels of rect on the frame that differ from the same rect of a reference surface.
+inline int DifferingPixels(const platform::Surface& a, const platform::Surface& b, const platform::Rect& r) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return n;
+}
+
+inline std::shared_ptr<platform::Surface> Copy(const platform::Surface& s) {
+    auto copy = platform::Surface::Create(s.Width(), s.Height(), s.Depth());
+    copy->BltFast(0, 0, s, platform::Rect{0, 0, s.Width(), s.Height()}, false);
+    return copy;
+}
+
 class RenderScene : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -8,21 +8,9 @@
 namespace torq {
 namespace {
 
+using testing::Copy;
+using testing::DifferingPixels;
 using testing::RenderScene;
-
-// Pixels of rect on the frame that differ from the same rect of a reference surface.
-int DifferingPixels(const platform::Surface& a, const platform::Surface& b, const platform::Rect& r) {
-    int n = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
-    return n;
-}
-
-std::shared_ptr<platform::Surface> Copy(const platform::Surface& s) {
-    auto copy = platform::Surface::Create(s.Width(), s.Height(), s.Depth());
-    copy->BltFast(0, 0, s, platform::Rect{0, 0, s.Width(), s.Height()}, false);
-    return copy;
-}
 
 // Saves a picture of the frame for a person to look at when TORQ_RENDER_PNG_DIR is set.
 void MaybeSave(const platform::Surface& frame, const std::string& name) {

@@ -21,6 +21,7 @@
 #include "platform/Database.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -47,39 +48,23 @@ public:
 class LeagueScreens : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* h = std::getenv("TORQ_HOME")) {
-            hadHome_ = true;
-            oldHome_ = h;
-        }
         if (!fs::exists(ProgramDir / "99 Torq.lge")) GTEST_SKIP() << "no program folder at " << ProgramDir;
-        work_ = fs::temp_directory_path() / ("torq-league-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(work_);
-        home_ = work_ / "home";
-        fs::create_directories(home_);
-        fs::create_directories(work_ / "user");
         // The league is a copy the test may write; everything else is the built folder's.
-        for (const auto& entry : fs::directory_iterator(ProgramDir)) {
-            if (entry.path().extension() == ".lge")
-                fs::copy_file(entry.path(), home_ / entry.path().filename());
-            else
-                fs::create_symlink(entry.path(), home_ / entry.path().filename());
-        }
+        folder_.emplace("league");
+        folder_->UseAsHome(); // the screens' child matches are told this folder too
+        work_ = folder_->Root();
+        home_ = folder_->Home();
+        fs::create_directories(work_ / "user");
         platform::SetUserFolder((work_ / "user").string());
         torq::GameInfo() = torq::clsGameInfo();
         torq::InstallLeagueScreens();
     }
     void TearDown() override {
-        // Children were told this folder; later tests must not inherit it.
-        if (hadHome_)
-            ::setenv("TORQ_HOME", oldHome_.c_str(), 1);
-        else
-            ::unsetenv("TORQ_HOME");
         torq::SetMatchStarter(nullptr);
         torq::SetLeagueMenu(nullptr);
         platform::SetProgramFolder("");
         platform::SetUserFolder("");
-        if (!work_.empty()) fs::remove_all(work_);
+        folder_.reset(); // children were told this folder; later tests must not inherit it
     }
 
     platform::DatabasePtr League(const std::string& name = "99 Torq") {
@@ -125,9 +110,8 @@ protected:
     }
     static std::string Click(const std::string& caption) { return "click \"" + caption + "\"\nwait 100\n"; }
 
+    std::optional<torq::testing::ScratchProgramFolder> folder_;
     fs::path work_, home_;
-    bool hadHome_ = false;
-    std::string oldHome_;
     RecordingStarter starter_;
     platform::EventSink* lastSink_ = nullptr;
     std::string out_, leaguePath_;
