@@ -14,15 +14,6 @@ using namespace platform::ui;
 
 namespace {
 
-Panel& AddLogoPanel(Window& w, const platform::Rect& r) {
-    auto& panel = w.Add<Panel>(r);
-    panel.AcceptsFocus = false;
-    panel.BackColour = 0x00302020;
-    panel.PictureUsesKey = true;
-    panel.PictureArea = {8, 8, r.Right - r.Left - 8, r.Bottom - r.Top - 8};
-    return panel;
-}
-
 platform::PicturePtr TeamLogo(const std::string& team) {
     platform::Recordset row = league::TeamRow(*LeagueDatabase, team);
     if (row.EndOfFile() || !row.HasField("SelectionLogo") || row.Field("SelectionLogo").IsNull())
@@ -35,8 +26,8 @@ platform::PicturePtr TeamLogo(const std::string& team) {
 frmLeagueFastSim::frmLeagueFastSim() {
     title_ = &AddLeagueTitle(*this, {10, 64, 630, 100});
     title_->Font.Points = 12;
-    homeLogo_ = &AddLogoPanel(*this, {40, 104, 180, 214});
-    visitorsLogo_ = &AddLogoPanel(*this, {460, 104, 600, 214});
+    homeLogo_ = &AddLeaguePicturePanel(*this, {40, 104, 180, 214});
+    visitorsLogo_ = &AddLeaguePicturePanel(*this, {460, 104, 600, 214});
     for (int i = 0; i < Lines; ++i) {
         const int top = 222 + i * 21;
         auto& h = AddLeagueValue(*this, {40, top, 180, top + 20});

@@ -46,6 +46,16 @@ Panel& AddSilentTextButton(Window& window, const platform::Rect& bounds, const s
     return button;
 }
 
+platform::ui::Panel& AddLeaguePicturePanel(platform::ui::Window& w, const platform::Rect& r) {
+    using platform::ui::Panel;
+    auto& panel = w.Add<Panel>(r);
+    panel.AcceptsFocus = false;
+    panel.BackColour = 0x00302020;
+    panel.PictureUsesKey = true;
+    panel.PictureArea = {8, 8, r.Right - r.Left - 8, r.Bottom - r.Top - 8};
+    return panel;
+}
+
 platform::TextStyle LeagueListFont() {
     platform::TextStyle font;
     font.Points = 9;

@@ -18,6 +18,8 @@ platform::ui::Label& AddLeagueValue(platform::ui::Window& window, const platform
 // A text button of the front end's look whose click makes no sound.
 platform::ui::Panel& AddSilentTextButton(platform::ui::Window& window, const platform::Rect& bounds,
                                          const std::string& caption, std::function<void()> action);
+// A dark panel that shows a logo or helmet picture keyed on its own background.
+platform::ui::Panel& AddLeaguePicturePanel(platform::ui::Window& window, const platform::Rect& bounds);
 // The lists' font.
 platform::TextStyle LeagueListFont();
 // A progress bar: a sunken box filled from the left to Value of Max, with a caption.

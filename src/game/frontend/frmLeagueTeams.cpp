@@ -17,15 +17,6 @@ std::string TextOf(const platform::Recordset& row, const char* column) {
     return row.HasField(column) ? Trimmed(row.Field(column).AsText()) : "";
 }
 
-Panel& AddPicturePanel(Window& w, const platform::Rect& r) {
-    auto& panel = w.Add<Panel>(r);
-    panel.AcceptsFocus = false;
-    panel.BackColour = 0x00302020;
-    panel.PictureUsesKey = true;
-    panel.PictureArea = {8, 8, r.Right - r.Left - 8, r.Bottom - r.Top - 8};
-    return panel;
-}
-
 // A Teams "Select *" row's number column as text ("" for null).
 std::string Score(const platform::Recordset& rs, const char* column) {
     return rs.HasField(column) ? rs.Field(column).AsText() : "";
@@ -34,8 +25,8 @@ std::string Score(const platform::Recordset& rs, const char* column) {
 } // namespace
 
 frmLeagueTeams::frmLeagueTeams() {
-    helmet_ = &AddPicturePanel(*this, {30, 70, 190, 200});
-    logo_ = &AddPicturePanel(*this, {450, 70, 610, 200});
+    helmet_ = &AddLeaguePicturePanel(*this, {30, 70, 190, 200});
+    logo_ = &AddLeaguePicturePanel(*this, {450, 70, 610, 200});
     title_ = &AddLeagueTitle(*this, {196, 70, 444, 112});
     title_->WordWrap = true;
     title_->Font.Points = 16;

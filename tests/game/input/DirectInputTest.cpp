@@ -1,4 +1,5 @@
-// Keyboard and game-pad directions, buttons and the global keys.
+// Keyboard and game-pad directions, buttons and the global keys, and the second key set for
+// two people on one keyboard.
 #include "game/input/clsDirectInput.h"
 #include "platform/Backend.h"
 #include <gtest/gtest.h>
@@ -60,10 +61,12 @@ protected:
         platform::BackendOptions options;
         options.Kind = platform::BackendKind::Headless;
         platform::Start(options);
+        platform::ClearKeyboard();
         clsDirectInput::SetMatchKeyHandler([this](int key) { keys.push_back(key); });
     }
     void TearDown() override {
         clsDirectInput::SetMatchKeyHandler(nullptr);
+        platform::ClearKeyboard();
         platform::Shutdown();
     }
     std::vector<int> keys;
@@ -148,6 +151,54 @@ TEST_F(DirectInput, WithoutAGamePadTheCentreIsZeroAndNothingIsDown) {
     EXPECT_EQ(input.CentreX(), 0);
     EXPECT_EQ(input.Result(), 0);
     EXPECT_FALSE(input.Button1Down());
+}
+
+// The second side's keys for two people on one keyboard, and how the match hands them out.
+TEST(SecondKeySet, SteersWithWAXDAndLeavesTheCursorKeysToTheOtherSide) {
+    using namespace scan;
+    struct Case {
+        std::vector<int> keys;
+        int first, second; // direction read with key set 1 and key set 2
+    };
+    // Both sideways keys at once: left wins, as on the cursor keys.
+    const std::vector<Case> cases = {
+        {{W}, 0, 1},    {{W, D}, 0, 2}, {{D}, 0, 3},    {{X, D}, 0, 4}, {{X}, 0, 5},
+        {{A, X}, 0, 6}, {{A}, 0, 7},    {{A, W}, 0, 8}, {{A, D}, 0, 7}, {{Up, Left}, 8, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clsDirectInput::KeyboardDirection(Keys(c.keys), 1), c.first);
+        EXPECT_EQ(clsDirectInput::KeyboardDirection(Keys(c.keys), 2), c.second);
+    }
+}
+
+TEST_F(DirectInput, OnOneKeyboardEachSideReadsOnlyItsOwnButtons) {
+    clsDirectInput home, visitors;
+    home.SetEnabled(true);
+    visitors.SetEnabled(true);
+    visitors.SetKeySet(2);
+    struct Case {
+        int key;
+        int homeButton, visitorsButton; // 1..4, 0 none
+    };
+    const std::vector<Case> cases = {{scan::Insert, 1, 0}, {scan::Key1, 1, 0}, {scan::End, 4, 0},
+                                     {scan::Q, 0, 1},      {scan::E, 0, 2},    {scan::Z, 0, 3},
+                                     {scan::C, 0, 4},      {scan::W, 0, 0}};
+    auto pressed = [](const clsDirectInput& d) {
+        if (d.Button1Down()) return 1;
+        if (d.Button2Down()) return 2;
+        if (d.Button3Down()) return 3;
+        if (d.Button4Down()) return 4;
+        return 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        platform::SetKeyState(c.key, true);
+        home.PollDevice();
+        visitors.PollDevice();
+        EXPECT_EQ(pressed(home), c.homeButton);
+        EXPECT_EQ(pressed(visitors), c.visitorsButton);
+        platform::SetKeyState(c.key, false);
+    }
 }
 
 } // namespace
