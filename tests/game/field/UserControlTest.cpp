@@ -63,26 +63,34 @@ TEST_F(UserControl, AStunnedPlayerIgnoresTheKeys) {
     EXPECT_EQ(p.StopDelay, 1);
 }
 
+// Each press of button 2 moves the target to the next receiver once, however long the key is
+// held; a press of button 1 throws.
 TEST_F(UserControl, ButtonTwoCyclesTheReceiversAndButtonOneThrows) {
     PlayState = psSnapped;
     TargetReceiver = 11;
     P(1, 11).PCurrentTarget = true;
     clsTorqPlayer& qb = P(1, 7);
-    platform::SetKeyState(scan::Home, true);
-    const int16_t expected[] = {12, 6, 8, 9, 10, 11};
-    for (int16_t slot : expected) {
+    auto read = [&] {
         input->PollDevice();
         qb.ReadQuarterbackButtons();
+    };
+    read(); // every key up
+    const int16_t expected[] = {12, 6, 8, 9, 10, 11};
+    for (int16_t slot : expected) {
+        platform::SetKeyState(scan::Home, true);
+        read();
+        read(); // still held: no second switch
         EXPECT_EQ(TargetReceiver, slot);
         for (int s = 1; s <= 12; ++s) EXPECT_EQ(P(1, s).PCurrentTarget, s == slot) << "slot " << s;
+        platform::SetKeyState(scan::Home, false);
+        read();
     }
     EXPECT_EQ(PlayState, psSnapped);
-    platform::SetKeyState(scan::Home, false);
     platform::SetKeyState(scan::Insert, true);
-    input->PollDevice();
-    qb.ReadQuarterbackButtons();
+    read();
     EXPECT_EQ(PlayState, psAboutToThrow);
     EXPECT_EQ(TargetReceiver, 11);
+    platform::SetKeyState(scan::Insert, false);
 }
 
 } // namespace

@@ -230,7 +230,8 @@ TEST(PlayClockTick, ATimeCountAbortsTheDownAndResetsThePlayClock) {
 }
 
 // ---- The end of regulation ---------------------------------------------------------------
-TEST(QuarterChange, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
+// Headless with no script: the end-of-match statistics screen has nobody to wait for.
+TEST_F(MatchTest, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
     for (int32_t resolution : {1, 2}) {
         CreateTeams();
         frmMain form;
