@@ -59,32 +59,39 @@ TEST_F(FrontendRun, QuickPlayReachesKickOffAndEveryScreenIsShown) {
     EXPECT_NE(fs::file_size(dir_ / "setup.png"), fs::file_size(dir_ / "match.png"));
 }
 
-TEST_F(FrontendRun, QuickPlayBetweenTwoComputerTeamsPlaysAWholeMatchAndEndsCleanly) {
-    torq::testing::ScratchProgramFolder folder("frontend-match");
-    folder.SetQuarterLength(1);
-    folder.UseAsHome();
-    // The script ends at "Kick Off": the match plays itself to its end, which ends the program.
-    const std::string script =
-        "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
-        "click \"Quick Play\"\nwait 300\n"
-        "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
-        "click \"Next\"\nwait 100\nclick \"Options\"\nwait 100\n"
+// Quick play through "Kick Off", after which the script ends: with both sides set to "Computer
+// Mode", and with the play modes left as they open (people's sides, whose questions nobody is
+// left to answer, so the computer answers them), the match plays to its end on the clock and
+// the program ends cleanly.
+TEST_F(FrontendRun, QuickPlayPlaysAWholeMatchAndEndsCleanly) {
+    const std::string computerModes =
+        "click \"Options\"\nwait 100\n"
         "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
-        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n"
-        "click \"Settings\"\nwait 100\nclick \"Done\"\nwait 100\n"
-        "click \"Kick Off\"\n";
-    std::string out;
-    const int code = RunGame(script, &out);
-    ASSERT_EQ(code, 0) << out;
-    // Home is the second pick. The match ended on the clock (the quarter after the last one
-    // played), not because the script or a quit stopped it.
-    const size_t result = out.find("torqfootball: final score Ottawa Lumberjacks ");
-    ASSERT_NE(result, std::string::npos) << out;
-    EXPECT_NE(out.find(", Hamilton Forgemen ", result), std::string::npos) << out;
-    const size_t over = out.find("(over, quarter ", result);
-    ASSERT_NE(over, std::string::npos) << out;
-    EXPECT_GE(std::atoi(out.c_str() + over + 15), 5) << out;
-    EXPECT_NE(out.find("ended with code 0", result), std::string::npos) << out;
+        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n";
+    for (const std::string& options : {computerModes, std::string()}) {
+        SCOPED_TRACE(options.empty() ? "play modes as they open" : "both sides computer");
+        torq::testing::ScratchProgramFolder folder("frontend-match");
+        folder.SetQuarterLength(1);
+        folder.UseAsHome();
+        const std::string script =
+            "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
+            "click \"Quick Play\"\nwait 300\n"
+            "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
+            "click \"Next\"\nwait 100\n" +
+            options + "click \"Settings\"\nwait 100\nclick \"Done\"\nwait 100\n" + "click \"Kick Off\"\n";
+        std::string out;
+        const int code = RunGame(script, &out);
+        ASSERT_EQ(code, 0) << out;
+        // Home is the second pick. The match ended on the clock (the quarter after the last one
+        // played), not because the script or a quit stopped it.
+        const size_t result = out.find("torqfootball: final score Ottawa Lumberjacks ");
+        ASSERT_NE(result, std::string::npos) << out;
+        EXPECT_NE(out.find(", Hamilton Forgemen ", result), std::string::npos) << out;
+        const size_t over = out.find("(over, quarter ", result);
+        ASSERT_NE(over, std::string::npos) << out;
+        EXPECT_GE(std::atoi(out.c_str() + over + 15), 5) << out;
+        EXPECT_NE(out.find("ended with code 0", result), std::string::npos) << out;
+    }
 }
 
 TEST_F(FrontendRun, ExitGoesThroughTheCreditsAndEndsTheProgram) {

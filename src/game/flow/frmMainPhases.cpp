@@ -1,6 +1,7 @@
 // The phases of a scrimmage down before the snap: depth charts, huddle, huddle break, the
 // two formations, the pre-snap wait with its offside call, and the pre-snap motion.
 #include "game/flow/frmMain.h"
+#include "platform/Events.h"
 
 #include "game/field/DefenseTasks.h"
 #include "game/field/OffenseTasks.h"
@@ -148,6 +149,8 @@ bool frmMain::PreSnapWait() {
             bool b2 = false;
             PollButtons(OffenseTeam, nullptr, &b2, nullptr);
             if (b2) break;
+            // A headless run whose script is over can press nothing more: the count snaps it.
+            if (platform::InputHasEnded() && frame >= count) break;
         } else if (frame >= count) {
             break;
         }

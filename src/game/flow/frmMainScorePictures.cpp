@@ -76,6 +76,8 @@ int16_t frmMain::DialogChoice(int16_t team, const std::string& dialog, int32_t w
         PollButtons(team, &b1, &b2, nullptr);
         if (b1) return 1;
         if (b2) return 2;
+        // A headless run whose script is over can press nothing more: the computer chooses.
+        if (platform::InputHasEnded()) return 0;
         OverlayFrame(true, [&](platform::Surface&) {
             try {
                 dialogs.BackBuffer = render_->View1.Surface.BackBuffer;

@@ -167,7 +167,8 @@ int16_t frmMain::ShowScoreScreen(int16_t scoringTeam, bool afterTouchDown) {
         result = 1;
     } else if (asks) {
         // The prompt stays up until the scored-upon team presses button 1 or 2.
-        while (result == 0) {
+        // A headless run whose script is over can press nothing more: the computer chooses.
+        while (result == 0 && !platform::InputHasEnded()) {
             bool b1 = false, b2 = false;
             PollButtons(choosing, &b1, &b2, nullptr);
             result = b1 ? 1 : (b2 ? 2 : 0);
