@@ -125,7 +125,11 @@ void frmMain::Form_Unload() {
 }
 
 void frmMain::RegisterKeys() {
-    clsDirectInput::SetMatchKeyHandler([this](int code) { HandleMatchKey(code); });
+    // Esc, G and N reach the window as key presses (Form_KeyDown), and the keyboard the input
+    // devices read is built from those same presses. Handling them again from the devices' poll
+    // acted on one press twice (G showed and hid the posts at once) and again on every frame the
+    // key stayed down, so the window's presses are the only source.
+    clsDirectInput::SetMatchKeyHandler(nullptr);
     // Two people on one keyboard: the visitors take the second set of keys so that each has
     // keys of his own; otherwise every side reads the usual keys.
     clsDirectInput* home = InputDevice(1);
@@ -147,6 +151,12 @@ void frmMain::OnCloseRequest() {
 }
 
 void frmMain::Form_KeyDown(int keyCode) {
+    // While the quit question waits, a key only answers it: its N must not also change the
+    // player labels.
+    if (quitOpen_) {
+        LastKey = std::string(1, static_cast<char>(keyCode));
+        return;
+    }
     // The character goes in first: the quit dialog, opened by Esc, reads the next key.
     switch (keyCode) {
     case 27:
