@@ -168,7 +168,8 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
             if (s.PanelInPlace) {
                 CopyWhole(back, 130, 48, s.PlaysSprite, true);
                 PaintTeamLogo(team, 15, 5);
-                if (keysHint) CopyWhole(back, 130, 356, keysHint, true);
+                // Under the three lines of help, clear of the play clock beside the plays.
+                if (keysHint) CopyWhole(back, 330 - keysHint->Width() / 2, 440, keysHint, true);
             }
             // The play clock runs while the side chooses: its seconds stand under the plays.
             if (s.PanelInPlace) {
