@@ -3,6 +3,7 @@
 #include "game/flow/AfterPlayRules.h"
 #include "game/flow/HumanAids.h"
 #include "game/flow/frmMain.h"
+#include "game/flow/frmMainRenderState.h"
 
 #include "game/field/DefenseTasks.h"
 #include "game/field/KickingTasks.h"
@@ -177,6 +178,8 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
     } else {
         SetCameraScrolling(true);
     }
+    // Every kick-off starts with the view on the kicker, wherever the last play left it.
+    if (render_) render_->Camera.OnObject = false;
     CameraFollowPlayer(kicker);
     for (int i = 0; i < 75; ++i) UnpacedFrame();
     platform::Sleep(5);

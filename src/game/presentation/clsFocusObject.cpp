@@ -63,7 +63,13 @@ int16_t clsFocusObject::Limit(int16_t target, int16_t camera, int16_t speed) {
 void clsFocusObject::SetPosition() {
     if (!ScrollingSurface || (!ball_ && !player_)) return;
     ReadFocus();
-    if (!UseScroll) {
+    // Centred, and whenever the view is not yet on the object (the first update, a kick-off),
+    // the view is put exactly on it. The camera point goes with it, so that the look-ahead goes
+    // on from where the view is: left behind in a corner or at an earlier play, it would crawl
+    // back at the speed of a man who may be standing still, and the play would be off screen.
+    if (!UseScroll || !OnObject) {
+        cameraX_ = currentX_;
+        cameraY_ = currentY_;
         ScrollingSurface->SetPosition(currentX_, currentY_);
         OnObject = true;
         return;

@@ -29,7 +29,7 @@ public:
 
     blitworks::PDScrollingSurface* ScrollingSurface = nullptr; // the main view (not owned)
     bool UseScroll = false;                                    // look ahead in the direction of travel
-    bool OnObject = false;                                     // the view was last put exactly on the object
+    bool OnObject = false; // false: the next update puts the view exactly on the object
 
     // Reads the followed object and moves the view. Does nothing while there is no view or no
     // object to follow.

@@ -54,15 +54,16 @@ TEST_F(RenderMarkers, TheCameraFollowsThePlayerOrTheBallItIsGiven) {
     EXPECT_EQ(ViewY(), Ball().CurrentY - 240);
 
     // With the look-ahead the camera point moves towards the point ahead of the player, from
-    // where it last stood (the start: 0, 0) by at most twice his speed per frame on each axis.
+    // where the view last stood (on the ball), by at most twice his speed per frame on each axis.
     runner.PSpeed = 20;
     form_->SetCameraScrolling(true);
     form_->CameraFollowPlayer(runner);
     ASSERT_TRUE(form_->ComposeFrame());
     const clsFocusObject& camera = form_->render_->Camera;
     EXPECT_EQ(camera.Speed(), 40);
-    EXPECT_EQ(camera.CameraX(), 40);
-    EXPECT_EQ(camera.CameraY(), 40);
+    const int ballX = Ball().CurrentX, ballY = Ball().CurrentY;
+    EXPECT_EQ(camera.CameraX(), ballX + (camera.TargetX() > ballX ? 40 : -40));
+    EXPECT_EQ(camera.CameraY(), ballY + (camera.TargetY() > ballY ? 40 : -40));
 }
 
 TEST_F(RenderMarkers, EachSidesFocusMarkerStandsAboveItsPlayerAndIsParkedOffTheField) {

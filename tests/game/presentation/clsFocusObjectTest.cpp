@@ -43,18 +43,42 @@ TEST_F(CameraFixture, WithoutLookAheadTheViewJumpsOntoTheObject) {
     EXPECT_TRUE(camera.OnObject);
     EXPECT_EQ(view.CurX(), 900 - 320);
     EXPECT_EQ(view.CurY(), 1500 - 240);
-    // The camera point stays where the look-ahead left it.
-    EXPECT_EQ(camera.CameraX(), 0);
-    EXPECT_EQ(camera.CameraY(), 0);
+    // The camera point goes with the view, so the look-ahead goes on from here.
+    EXPECT_EQ(camera.CameraX(), 900);
+    EXPECT_EQ(camera.CameraY(), 1500);
+    camera.UseScroll = true;
+    Place(910, 1500, 3, 5);
+    camera.SetPosition();
+    EXPECT_EQ(camera.CameraX(), 910); // 900 + 10, towards the target 160 ahead
+}
+
+// The first update, and the first after a kick-off clears OnObject, puts the view on the object
+// even when he stands still: the look-ahead alone would never bring the view from the corner.
+TEST_F(CameraFixture, AViewNotYetOnTheObjectIsPutOnIt) {
+    camera.UseScroll = true;
+    Place(900, 2000, 1, 0);
+    camera.SetPosition();
+    EXPECT_TRUE(camera.OnObject);
+    EXPECT_EQ(camera.CameraX(), 900);
+    EXPECT_EQ(camera.CameraY(), 2000);
+    EXPECT_EQ(view.CurY(), 2000 - 240);
+    camera.SetPosition(); // standing: the look-ahead target is out of reach
+    EXPECT_EQ(camera.CameraY(), 2000);
+    Place(700, 600, 1, 0);
+    camera.OnObject = false;
+    camera.SetPosition();
+    EXPECT_EQ(camera.CameraX(), 700);
+    EXPECT_EQ(camera.CameraY(), 600);
 }
 
 TEST_F(CameraFixture, LookAheadMovesTowardsTheTargetNoFasterThanTheObject) {
     camera.UseScroll = true;
     Place(500, 1000, 3, 100); // moving right: the target is 160 pixels ahead
-    for (int i = 0; i < 10; ++i) camera.SetPosition();
+    camera.SetPosition();     // first the view is put on the object
+    EXPECT_EQ(camera.CameraX(), 500);
+    camera.SetPosition();
     EXPECT_EQ(camera.CameraX(), 660);
     EXPECT_EQ(camera.CameraY(), 1000);
-    EXPECT_FALSE(camera.OnObject);
 
     // Speed 5 lets the camera move 10 pixels: with the target 20 ahead it moves 10.
     Place(520, 1000, 3, 5);
@@ -73,6 +97,7 @@ TEST_F(CameraFixture, LookAheadOffsetsByDirection) {
     } cases[] = {{1, 0, -120},   {2, 160, -120}, {3, 160, 0},     {4, 160, 120},  {5, 0, 120},
                  {6, -160, 120}, {7, -160, 0},   {8, -160, -120}, {9, -320, -240}};
     camera.UseScroll = true;
+    camera.OnObject = true;
     for (const Case& c : cases) {
         Place(800, 1500, c.direction, 0);
         camera.SetPosition();
@@ -85,6 +110,7 @@ TEST_F(CameraFixture, TheBallIsFollowedAtTwoAndAHalfTimesItsSpeed) {
     clsBall ball;
     camera.SetFocus(ball);
     camera.UseScroll = true;
+    camera.OnObject = true; // the camera point is in the corner, as though left there
     ball.CurrentX = 700, ball.CurrentY = 1200, ball.Direction = 0;
     for (auto [speed, cameraSpeed] : {std::pair{5, 12}, {3, 8}, {4, 10}}) {
         ball.Speed = static_cast<int16_t>(speed);
@@ -94,5 +120,5 @@ TEST_F(CameraFixture, TheBallIsFollowedAtTwoAndAHalfTimesItsSpeed) {
     // Direction 0 aims 320 left and 240 above the ball.
     EXPECT_EQ(camera.TargetX(), 380);
     EXPECT_EQ(camera.TargetY(), 960);
-    EXPECT_EQ(camera.CameraX(), 30); // 12 + 8 + 10 from the starting corner
+    EXPECT_EQ(camera.CameraX(), 30); // 12 + 8 + 10 from the corner
 }
