@@ -105,7 +105,13 @@ MessageAnswer ShowSdl(const std::string& rawText, const std::string& title, Mess
                                  data.data(),
                                  nullptr};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
+    const int shown = SDL_ShowMessageBox(&box, &pressed);
+    // Presses the game's window collected while the box was up were meant for the box (it may
+    // not have had the keyboard): left queued, a Return pressed to close it would press the
+    // window's default button again. Releases stay, so no key is left held.
+    SDL_PumpEvents();
+    for (Uint32 type : {SDL_KEYDOWN, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN}) SDL_FlushEvent(type);
+    if (shown != 0 || pressed < 0) {
         // No way to show it (or the box was closed): say it on the terminal instead.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok
