@@ -128,6 +128,12 @@ void frmMain::ShowPeriodStats() {
             platform::SurfacePtr caption = TextSurface(text, 10, false, White, Black, depth);
             if (caption) pieces.push_back({caption, 320 - caption->Width() / 2, y});
         }
+        // The screen waits for a person: say so under the rows.
+        if (!IsComputer(1) || !IsComputer(2)) {
+            platform::SurfacePtr hint =
+                TextSurface("Press any key to go on ", 10, false, Yellow, Black, depth);
+            if (hint) pieces.push_back({hint, 320 - hint->Width() / 2, 440});
+        }
     }
     auto paint = [&](platform::Surface& back) {
         if (background) ClippedCopy(back, 0, 0, *background, {0, 0, 640, 479}, false);
