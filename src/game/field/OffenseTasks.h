@@ -23,6 +23,9 @@ struct OffenseMemory {
     int32_t TargetX = 0, TargetY = 0;
     // Quarterback: reads without a target this play; after ten he scrambles.
     int16_t ReadCounter = 0;
+    // A person's quarterback: set once the stick has steered him this play (until then he
+    // takes the play's drop, as the computer's passer does).
+    bool UserSteered = false;
     // aCheckReceivers: failed picks this play, and the open receivers of the last read.
     int16_t FailedPicks = 0;
     std::vector<int16_t> OpenReceivers;

@@ -4,6 +4,7 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
+#include "game/input/clsDirectInput.h"
 #include "game/plays/modPlay.h"
 #include <cstdlib>
 
@@ -64,13 +65,49 @@ void ComputerPassPlay(clsTorqPlayer& self) {
     }
 }
 
+// The stick of the quarterback's side this frame (0 when centred or without a device).
+int32_t StickDirection(const clsTorqPlayer& self) {
+    clsDirectInput* input = InputDevice(self.TeamNumber);
+    if (!input) return 0;
+    input->PollDevice();
+    return input->Result();
+}
+
+// The play's drop or roll-out without the reads: a person picks and throws himself.
+void PersonDrop(clsTorqPlayer& self) {
+    const int16_t route = OffensePlay.Assignments(SlotOf(self)).Route;
+    bool set = true;
+    if (route >= 1 && route <= 3) {
+        set = aQBDropBack(self, self.LineUpY(), route * 2 + 1);
+    } else if (route == 4 && self.PCurrentX() >= self.LineUpX() - 100) {
+        set = false;
+        RunIn(self, 6);
+    } else if (route == 5 && self.PCurrentX() <= self.LineUpX() + 100) {
+        set = false;
+        RunIn(self, 4);
+    }
+    if (set) self.SetCurrentAction(3);
+}
+
+// A person's passer: until he first steers, he takes the play's drop behind his blockers;
+// standing under centre, the rush would meet him before he could look up.
+void PersonPassPlay(clsTorqPlayer& self) {
+    OffenseMemory& m = MemoryOf(self);
+    if (!m.UserSteered && StickDirection(self) == 0) {
+        PersonDrop(self);
+    } else {
+        m.UserSteered = true;
+        self.MoveUserPlayer();
+    }
+    self.ReadQuarterbackButtons();
+}
+
 } // namespace
 
 void aMinorTaskQuarterBack(clsTorqPlayer& self) {
     if (OffensePlay.PlayType == 0) {
         if (self.CurrentTeam && self.CurrentTeam->PlayMode == 0) {
-            self.MoveUserPlayer();
-            self.ReadQuarterbackButtons();
+            PersonPassPlay(self);
         } else {
             ComputerPassPlay(self);
         }
