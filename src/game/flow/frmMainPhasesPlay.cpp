@@ -5,6 +5,7 @@
 #include "game/field/DefenseTasks.h"
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsBall.h"
+#include "game/field/CoverageSlots.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/AfterPlayRules.h"
 #include "game/flow/clsGameInfo.h"
@@ -170,18 +171,29 @@ void frmMain::GoPursuit() {
         PlayState = psDeadBall;
         return;
     }
+    // One defender's step; true when he has brought the carrier down.
+    auto defend = [&](clsTorqPlayer& d) {
+        if (d.PUserControlled) {
+            d.MoveUserPlayer();
+        } else if (PlayState == remembered && BallCarrier && aChasePlayer_Far(d)) {
+            if (GoTackle(d)) {
+                PlayState = psDeadBall;
+                return true;
+            }
+        }
+        return false;
+    };
     while (PlayState == remembered) {
+        // Players move in turns by number, except that a defender who covers a man moves
+        // right after him. By number alone the left wide receiver (11) would always move
+        // after the cornerback on him (8) and so chase where his man was, while on the right
+        // (8 against 11) the receiver met his man where he is: the left side was left
+        // unblocked and runs that way were stopped behind the line.
         for (int16_t i = 1; i <= 12; ++i) {
-            clsTorqPlayer& o = Teams(OffenseTeam).Player(i);
-            MovePursuitOffence(o, remembered);
-            clsTorqPlayer& d = Teams(DefenseTeam).Player(i);
-            if (d.PUserControlled) {
-                d.MoveUserPlayer();
-            } else if (PlayState == remembered && BallCarrier && aChasePlayer_Far(d)) {
-                if (GoTackle(d)) {
-                    PlayState = psDeadBall;
-                    return;
-                }
+            MovePursuitOffence(Teams(OffenseTeam).Player(i), remembered);
+            for (int16_t d = 1; d <= 12; ++d) {
+                if (std::max<int16_t>(d, ManCoverPartner(d)) != i) continue;
+                if (defend(Teams(DefenseTeam).Player(d))) return;
             }
         }
         ReceiverOffScreen = false;
