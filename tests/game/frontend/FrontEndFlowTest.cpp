@@ -16,6 +16,7 @@
 #include "platform/Backend.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "game/frontend/FrontEndRun.h"
 
 #include <gtest/gtest.h>
 
@@ -80,26 +81,10 @@ protected:
     int Run(const std::string& script, const fs::path& folder = ProgramDir) {
         const fs::path file = work_ / "script.txt";
         std::ofstream(file) << script;
-        platform::SetProgramFolder(folder.string());
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        options.ScriptFile = file.string();
-        testing::internal::CaptureStdout();
-        platform::Start(options);
-        torq::InstallFrontEnd();
-        torq::SetMatchStarter(&starter_);
-        int code = 0;
-        try {
-            torq::StartProgram();
-            platform::RunMessageLoop([] { return true; });
-        } catch (const platform::EndProcess& end) {
-            code = end.ExitCode;
-        }
-        lastSink_ = platform::ActiveSink();
-        torq::CloseDatabases();
-        platform::Shutdown();
-        out_ = testing::internal::GetCapturedStdout();
-        return code;
+        const torq::testing::FrontEndRunResult run = torq::testing::RunFrontEnd(file, folder, &starter_);
+        lastSink_ = run.LastSink;
+        out_ = run.Out;
+        return run.Code;
     }
 
     // From start-up to the title: the screen check (the headless desktop is not 640 x 480)

@@ -21,6 +21,7 @@
 #include "platform/Database.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "game/frontend/FrontEndRun.h"
 #include "support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,28 +81,11 @@ protected:
         std::ofstream(file)
             << "click \"OK\"\nwait 100\nkey Space press\nwait 100\nclick \"League\"\nwait 100\n"
             << script << "end\n";
-        platform::SetProgramFolder(home_.string());
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        options.ScriptFile = file.string();
-        testing::internal::CaptureStdout();
-        platform::Start(options);
-        torq::SeedRandomNumbers(21); // the fast simulations and the matches' seeds repeat
-        torq::InstallFrontEnd();
-        torq::SetMatchStarter(&starter_);
-        int code = 0;
-        try {
-            torq::StartProgram();
-            platform::RunMessageLoop([] { return true; });
-        } catch (const platform::EndProcess& end) {
-            code = end.ExitCode;
-        }
-        lastSink_ = platform::ActiveSink();
-        leaguePath_ = torq::LeagueDatabase ? torq::LeagueDatabase->Path() : "";
-        torq::CloseDatabases();
-        platform::Shutdown();
-        out_ = testing::internal::GetCapturedStdout();
-        return code;
+        const torq::testing::FrontEndRunResult run = torq::testing::RunFrontEnd(file, home_, &starter_, 21);
+        lastSink_ = run.LastSink;
+        leaguePath_ = run.LeaguePath;
+        out_ = run.Out;
+        return run.Code;
     }
 
     // A schedule row as the list shows it, for `click "..."`.
