@@ -182,23 +182,6 @@ void frmMain::Form_KeyDown(int keyCode) {
     LastKey = std::string(1, static_cast<char>(keyCode));
 }
 
-void frmMain::HandleMatchKey(int keyCode) {
-    switch (keyCode) {
-    case 1:
-        AskQuitGame();
-        break;
-    case 34:
-        GameInfo().ShowGoalPosts = !GameInfo().ShowGoalPosts;
-        break;
-    case 49:
-        idCounterDevice_ = (idCounterDevice_ + 1) % 3;
-        GameInfo().PlayerIDType = idCounterDevice_;
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- IMatchWindow: the camera and the focus markers. They only steer the picture: nothing
 // of the play reads them back, so a match is the same with and without drawing.
 void frmMain::BallReachedTarget(clsTorqPlayer*) {}

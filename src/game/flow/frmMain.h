@@ -71,8 +71,6 @@ public:
     void AskQuitGame();
     // Ends the match and the process (throws platform::EndProcess).
     [[noreturn]] void EndMatch(bool save);
-    // Keyboard-device codes (1 Esc, 34 G, 49 N) from the input devices.
-    void HandleMatchKey(int keyCode);
 
     // ---- Scrimmage phases ------------------------------------------------------------
     void LoadDepthChart(int16_t playType);
@@ -276,7 +274,7 @@ private:
 
     int16_t playClock_ = 0;
     bool quitOpen_ = false;
-    int idCounterKeys_ = 0, idCounterDevice_ = 0;
+    int idCounterKeys_ = 0;
     std::array<std::shared_ptr<clsPlayBook>, 3> playBooks_{};
     std::shared_ptr<clsLogFile> log_;
     bool active_ = false;
