@@ -8,8 +8,7 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMain.h"
 #include "game/flow/modTorqFootball.h"
-#include "platform/Backend.h"
-#include "platform/Files.h"
+#include "support/HeadlessProgram.h"
 
 #include <memory>
 
@@ -18,10 +17,7 @@ namespace torq::testing {
 // Starts the headless back end on the program folder and opens the match window with its
 // pictures; nothing is placed yet.
 inline std::unique_ptr<frmMain> OpenDrawingMatchWindow() {
-    platform::SetProgramFolder(TORQ_PROGRAM_DIR);
-    platform::BackendOptions options;
-    options.Kind = platform::BackendKind::Headless;
-    platform::Start(options);
+    StartHeadlessOnProgramFolder();
     ResetMatchVariables();
     CreateTeams();
     CreateBall();
@@ -71,8 +67,7 @@ inline void PlaceMidPlay() {
 inline void CloseDrawingMatchWindow(std::unique_ptr<frmMain>& form) {
     form->ReleasePresentation();
     form.reset();
-    platform::Shutdown();
-    platform::SetProgramFolder("");
+    StopHeadlessOnProgramFolder();
 }
 
 } // namespace torq::testing

@@ -11,6 +11,7 @@
 #include "platform/Backend.h"
 #include "platform/Files.h"
 
+#include "support/HeadlessProgram.h"
 #include <gtest/gtest.h>
 
 namespace torq {
@@ -19,10 +20,7 @@ namespace {
 class AfterPlayWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetProgramFolder(TORQ_PROGRAM_DIR);
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        platform::Start(options);
+        torq::testing::StartHeadlessOnProgramFolder();
         CreateTeams();
         CreateBall();
         ResetMatchVariables();
@@ -42,8 +40,7 @@ protected:
     }
     void TearDown() override {
         form_.reset();
-        platform::Shutdown();
-        platform::SetProgramFolder("");
+        torq::testing::StopHeadlessOnProgramFolder();
     }
 
     void Situation(int16_t down, int16_t toGo, int16_t scrimmageRow, int16_t ballRow) {

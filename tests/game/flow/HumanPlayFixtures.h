@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 
+#include "support/HeadlessProgram.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,8 +36,7 @@ protected:
         SetInputDevice(1, nullptr);
         SetInputDevice(2, nullptr);
         platform::ClearKeyboard();
-        platform::Shutdown();
-        platform::SetProgramFolder("");
+        torq::testing::StopHeadlessOnProgramFolder();
         LeagueDatabase.reset();
         std::filesystem::remove(ScriptPath());
     }

@@ -13,6 +13,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 
+#include "support/HeadlessProgram.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,15 +26,9 @@ namespace {
 
 class MatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::SetProgramFolder(TORQ_PROGRAM_DIR);
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        platform::Start(options);
-    }
+    void SetUp() override { torq::testing::StartHeadlessOnProgramFolder(); }
     void TearDown() override {
-        platform::Shutdown();
-        platform::SetProgramFolder("");
+        torq::testing::StopHeadlessOnProgramFolder();
         LeagueDatabase.reset();
     }
 

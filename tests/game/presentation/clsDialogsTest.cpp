@@ -7,6 +7,7 @@
 #include "platform/Colour.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
+#include "support/HeadlessProgram.h"
 #include <gtest/gtest.h>
 
 using namespace torq;
@@ -14,16 +15,8 @@ using namespace torq;
 namespace {
 
 struct LibraryFixture : ::testing::Test {
-    void SetUp() override {
-        platform::SetProgramFolder(TORQ_PROGRAM_DIR);
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        platform::Start(options);
-    }
-    void TearDown() override {
-        platform::Shutdown();
-        platform::SetProgramFolder("");
-    }
+    void SetUp() override { torq::testing::StartHeadlessOnProgramFolder(); }
+    void TearDown() override { torq::testing::StopHeadlessOnProgramFolder(); }
 };
 
 } // namespace

@@ -2,41 +2,22 @@
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/modDDUTIL.h"
 #include "platform/Colour.h"
+#include "game/presentation/DigitSheetFixtures.h"
 #include <gtest/gtest.h>
 
 using namespace torq;
 using platform::Rgb;
+using namespace torq::testing;
 
 namespace {
 
 constexpr uint32_t Magenta = Rgb(255, 0, 255);
-constexpr uint32_t Face = Rgb(64, 64, 64);
-
-uint32_t SmallDigitColour(int n) {
-    return Rgb(0, 40 + 8 * n, 200);
-}
-uint32_t LargeDigitColour(int n) {
-    return Rgb(200, 40 + 8 * n, 0);
-}
-
-void FillRect(platform::Picture& p, int x, int y, int w, int h, uint32_t colour) {
-    for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col) p.Pixels[static_cast<size_t>(row) * p.Width + col] = colour;
-}
+constexpr uint32_t Face = SheetFace;
 
 // A panel sheet laid out like the real one: magenta background, a grey face at (1, 1) of
-// 129 x 74, and every digit cell filled with a colour of its own (its last column and row left
-// in the background colour, as the cells are cut).
+// 129 x 74, and every digit cell in a colour of its own.
 platform::PicturePtr KnownPanelSheet() {
-    auto p = std::make_shared<platform::Picture>();
-    p->Width = 239, p->Height = 126, p->BitsPerPixel = 24;
-    p->Pixels.assign(static_cast<size_t>(p->Width) * p->Height, Magenta);
-    FillRect(*p, 1, 1, 129, 74, Face);
-    for (int n = 0; n <= 9; ++n) {
-        FillRect(*p, DigitCellX(n, 12), 76, 11, 15, SmallDigitColour(n));
-        FillRect(*p, DigitCellX(n, 24), 93, 23, 29, LargeDigitColour(n));
-    }
-    return p;
+    return KnownDigitSheet(239, 126, Magenta, 129, 74, 76, 93);
 }
 
 struct PanelFixture : ::testing::Test {

@@ -6,40 +6,24 @@
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/clsScoreBoard.h"
 #include "platform/Colour.h"
+#include "game/presentation/DigitSheetFixtures.h"
+#include "support/HeadlessProgram.h"
 #include <gtest/gtest.h>
 
 using namespace torq;
 using platform::Rgb;
+using namespace torq::testing;
 
 namespace {
 
 constexpr uint32_t Green = Rgb(0, 132, 0);
-constexpr uint32_t Face = Rgb(64, 64, 64);
+constexpr uint32_t Face = SheetFace;
 constexpr uint32_t ArrowEnd1 = Rgb(255, 255, 0);
 constexpr uint32_t ArrowOther = Rgb(0, 255, 255);
 
-uint32_t SmallDigitColour(int n) {
-    return Rgb(0, 40 + 8 * n, 200);
-}
-uint32_t LargeDigitColour(int n) {
-    return Rgb(200, 40 + 8 * n, 0);
-}
-
-void FillRect(platform::Picture& p, int x, int y, int w, int h, uint32_t colour) {
-    for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col) p.Pixels[static_cast<size_t>(row) * p.Width + col] = colour;
-}
-
 // A board sheet laid out like the real one, each digit and arrow cell in a colour of its own.
 platform::PicturePtr KnownBoardSheet() {
-    auto p = std::make_shared<platform::Picture>();
-    p->Width = 560, p->Height = 141, p->BitsPerPixel = 24;
-    p->Pixels.assign(static_cast<size_t>(p->Width) * p->Height, Green);
-    FillRect(*p, 1, 1, 559, 89, Face);
-    for (int n = 0; n <= 9; ++n) {
-        FillRect(*p, DigitCellX(n, 12), 95, 11, 15, SmallDigitColour(n));
-        FillRect(*p, DigitCellX(n, 24), 111, 23, 29, LargeDigitColour(n));
-    }
+    platform::PicturePtr p = KnownDigitSheet(560, 141, Green, 559, 89, 95, 111);
     FillRect(*p, 247, 117, 13, 17, ArrowEnd1);
     FillRect(*p, 268, 117, 13, 17, ArrowOther);
     return p;
@@ -195,18 +179,14 @@ namespace {
 
 struct ShippedArtFixture : ::testing::Test {
     void SetUp() override {
-        platform::SetProgramFolder(TORQ_PROGRAM_DIR);
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        platform::Start(options);
+        torq::testing::StartHeadlessOnProgramFolder();
         GameInfo() = clsGameInfo{};
     }
     void TearDown() override {
         GameInfo() = clsGameInfo{};
         CreateTeams();
         CreateBall();
-        platform::Shutdown();
-        platform::SetProgramFolder("");
+        torq::testing::StopHeadlessOnProgramFolder();
     }
 };
 
