@@ -35,20 +35,41 @@ platform::SurfacePtr TimeOutCount(int16_t left, int depth) {
     return text ? SurfaceFromPicture(text, depth) : nullptr;
 }
 
+// The dialog's picture and both counts, painted every frame while it is up: made again only
+// for another depth or another count.
+struct TimeOutPictures {
+    int depth = 0;
+    platform::SurfacePtr dialog;
+    int16_t left[3] = {-1, -1, -1};
+    platform::SurfacePtr count[3];
+};
+
+TimeOutPictures& TimeOutPicturesFor(int depth) {
+    static TimeOutPictures p;
+    if (p.depth != depth || !p.dialog) {
+        p = TimeOutPictures{};
+        p.depth = depth;
+        p.dialog = SurfaceFromPicture(ResourcePicture("DIALOG_TIMEOUT"), depth);
+        if (p.dialog) SetSourceColourKey(p.dialog, SheetGreen);
+    }
+    for (int16_t team = 1; team <= 2; ++team) {
+        if (p.left[team] == Teams(team).TimeOutsLeft) continue;
+        p.left[team] = Teams(team).TimeOutsLeft;
+        p.count[team] = TimeOutCount(p.left[team], depth);
+    }
+    return p;
+}
+
 // The time-out dialog at (30, dialogY); once it has come to rest, both logos and both counts.
 void PaintTimeOutDialog(frmMain& form, platform::Surface& back, int dialogY, bool settled) {
-    const platform::SurfacePtr dialog = SurfaceFromPicture(ResourcePicture("DIALOG_TIMEOUT"), back.Depth());
-    if (!dialog) return;
-    SetSourceColourKey(dialog, SheetGreen);
-    ClippedCopy(back, TimeOutX, dialogY, *dialog, {0, 0, TimeOutWidth, TimeOutHeight}, true);
+    const TimeOutPictures& p = TimeOutPicturesFor(back.Depth());
+    if (!p.dialog) return;
+    ClippedCopy(back, TimeOutX, dialogY, *p.dialog, {0, 0, TimeOutWidth, TimeOutHeight}, true);
     if (!settled) return;
     form.PaintTeamLogo(1, 120, 15);
     form.PaintTeamLogo(2, 120, 495);
     const int16_t xs[3] = {0, 110, 425};
-    for (int16_t team = 1; team <= 2; ++team) {
-        const platform::SurfacePtr count = TimeOutCount(Teams(team).TimeOutsLeft, back.Depth());
-        if (count) ClippedCopy(back, xs[team], 220, *count, {0, 0, count->Width(), count->Height()}, false);
-    }
+    for (int16_t team = 1; team <= 2; ++team) CopyWhole(back, xs[team], 220, p.count[team], false);
 }
 
 } // namespace

@@ -92,15 +92,27 @@ int16_t frmMain::DialogChoice(int16_t team, const std::string& dialog, int32_t w
 }
 
 void frmMain::PaintPenaltyFlash(platform::Surface& back, clsTorqPlayer& offender, int32_t penaltyCode) {
-    const platform::SurfacePtr flash = SurfaceFromPicture(ResourcePicture("FLASH_PENALTY"), back.Depth());
-    if (!flash) return;
-    SetSourceColourKey(flash, SheetGreen);
+    // Painted every frame while the flash is up: the flash with its caption and the offender's
+    // name is composed again only for another penalty, offender or depth.
+    struct FlashPicture {
+        int depth = 0;
+        std::string caption, who;
+        platform::SurfacePtr flash;
+    };
+    static FlashPicture p;
     const std::string caption = penaltyCode == 2 ? "OFF SIDE" : "TIME COUNT ";
-    CopyWhole(*flash, 50, 65, TextSurface(caption, 22, false, Yellow, Black, back.Depth()), false);
     const std::string who = "# " + std::to_string(offender.PNumber) + " " + offender.PLastName;
-    CopyWhole(*flash, 57, 130, TextSurface(who, 11, false, Yellow, Black, back.Depth()), false);
-    const int width = std::min(flash->Width(), 496), height = std::min(flash->Height(), 161);
-    ClippedCopy(back, (640 - width) / 2, (480 - height) / 2, *flash, {0, 0, width, height}, true);
+    if (!p.flash || p.depth != back.Depth() || p.caption != caption || p.who != who) {
+        p = FlashPicture{back.Depth(), caption, who,
+                         SurfaceFromPicture(ResourcePicture("FLASH_PENALTY"), back.Depth())};
+        if (!p.flash) return;
+        SetSourceColourKey(p.flash, SheetGreen);
+        CopyWhole(*p.flash, 50, 65, TextSurface(caption, 22, false, Yellow, Black, back.Depth()), false);
+        CopyWhole(*p.flash, 57, 130, TextSurface(who, 11, false, Yellow, Black, back.Depth()), false);
+    }
+    const platform::Surface& flash = *p.flash;
+    const int width = std::min(flash.Width(), 496), height = std::min(flash.Height(), 161);
+    ClippedCopy(back, (640 - width) / 2, (480 - height) / 2, flash, {0, 0, width, height}, true);
     const int16_t team = offender.TeamNumber == 2 ? 2 : 1;
     PaintTeamLogo(team, static_cast<int16_t>((480 - height) / 2 - 50),
                   static_cast<int16_t>((640 - width) / 2 - 15));

@@ -20,15 +20,22 @@ void clsDialogs::Paint(const std::string& Name, int32_t Width, int32_t Height) {
     if (!BackBuffer) throw std::runtime_error("dialogs need the view's back buffer");
     std::string upper = Name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    // A fresh surface and sprite every call, so a different dialog can follow at once.
-    surface_ = SurfaceFromPicture(OvoGraphics().GetGraphic(upper), BackBuffer->Depth());
-    if (!surface_) throw std::runtime_error("the dialog " + upper + " cannot become a surface");
-    SetSourceColourKey(surface_, platform::Rgb(0, 132, 0));
-    sprite_ = blitworks::PDSprite{};
-    sprite_.Create(BackBuffer, surface_, 1, 1, Width, Height, blitworks::spfTopLeft, 1,
-                   blitworks::sfoColumnRowFull);
-    sprite_.SetCurrentX(CentredX(Width));
-    sprite_.SetCurrentY(CentredY(Height));
+    // The dialog is painted every frame while the match waits: its surface and sprite are made
+    // again only when another dialog, size or back buffer follows.
+    if (!surface_ || upper != name_ || Width != width_ || Height != height_ || BackBuffer != spriteBuffer_) {
+        surface_ = SurfaceFromPicture(OvoGraphics().GetGraphic(upper), BackBuffer->Depth());
+        if (!surface_) throw std::runtime_error("the dialog " + upper + " cannot become a surface");
+        SetSourceColourKey(surface_, platform::Rgb(0, 132, 0));
+        sprite_ = blitworks::PDSprite{};
+        sprite_.Create(BackBuffer, surface_, 1, 1, Width, Height, blitworks::spfTopLeft, 1,
+                       blitworks::sfoColumnRowFull);
+        sprite_.SetCurrentX(CentredX(Width));
+        sprite_.SetCurrentY(CentredY(Height));
+        name_ = upper;
+        width_ = Width;
+        height_ = Height;
+        spriteBuffer_ = BackBuffer;
+    }
     sprite_.PaintSprite(1);
 }
 

@@ -27,6 +27,10 @@ public:
 private:
     blitworks::PDSprite sprite_;
     platform::SurfacePtr surface_;
+    // What surface_ and sprite_ were made for.
+    std::string name_;
+    int32_t width_ = 0, height_ = 0;
+    platform::SurfacePtr spriteBuffer_;
 };
 
 } // namespace torq
