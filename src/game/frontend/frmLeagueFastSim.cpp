@@ -71,17 +71,8 @@ void frmLeagueFastSim::ShowMatch(const league::LeagueMatchResult& match) {
         "Simulation - [" + Trimmed(match.Home.Name) + " vs. " + Trimmed(match.Visitors.Name) + "]";
     ShowLogos(match.Home.Name, match.Visitors.Name);
     ShowLines(league::MatchBoxScore(match));
-    for (int n = 1; n <= 2; ++n) {
-        const league::MatchSide& side = n == 1 ? match.Home : match.Visitors;
-        clsTorqTeam& team = Teams(n);
-        team.Name = side.Name;
-        team.Score = static_cast<int16_t>(side.Score);
-        team.FirstDowns = side.FirstDowns;
-        team.PassAtt = side.PassAtt;
-        team.PassComp = side.PassComp;
-        team.RushAtt = side.RushAtt;
-        team.RushYards = side.RushYards;
-    }
+    league::CopyIntoTeam(match.Home, Teams(1));
+    league::CopyIntoTeam(match.Visitors, Teams(2));
     Present();
 }
 

@@ -1,5 +1,6 @@
 #include "game/league/LeagueMatchProcess.h"
 
+#include "game/field/clsTorqTeam.h"
 #include "game/league/MatchJson.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
@@ -70,6 +71,16 @@ LeagueMatchResult ReadMatchReport(const std::string& json) {
     }
     result.Played = true;
     return result;
+}
+
+void CopyIntoTeam(const MatchSide& side, clsTorqTeam& team) {
+    team.Name = side.Name;
+    team.Score = static_cast<int16_t>(side.Score);
+    team.FirstDowns = side.FirstDowns;
+    team.PassAtt = side.PassAtt;
+    team.PassComp = side.PassComp;
+    team.RushAtt = side.RushAtt;
+    team.RushYards = side.RushYards;
 }
 
 std::vector<BoxScoreLine> MatchBoxScore(const LeagueMatchResult& m) {

@@ -39,6 +39,9 @@ LeagueMatchResult ReadMatchReport(const std::string& json);
 // The box score of a played match: score, first downs, passing, rushing, penalties, net
 // offence, touchdowns, field goals and punts; home figure first.
 std::vector<BoxScoreLine> MatchBoxScore(const LeagueMatchResult& match);
+// Gives the team the side's name and the figures its statistics show, as CopyIntoTeam does for
+// a fast simulation.
+void CopyIntoTeam(const MatchSide& side, clsTorqTeam& team);
 
 // torqsim in the program folder.
 std::string TorqsimPath();
