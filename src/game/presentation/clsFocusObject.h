@@ -24,8 +24,6 @@ public:
         ball_ = &ball;
         player_ = nullptr;
     }
-    bool FollowsBall() const { return ball_ != nullptr; }
-    clsTorqPlayer* FocusPlayer() const { return player_; }
 
     blitworks::PDScrollingSurface* ScrollingSurface = nullptr; // the main view (not owned)
     bool UseScroll = false;                                    // look ahead in the direction of travel

@@ -23,8 +23,6 @@ public:
     void PaintPosts();
 
     int16_t X() const { return x_; }
-    blitworks::PDSprite& FarPosts() { return far_; }
-    blitworks::PDSprite& NearPosts() { return near_; }
 
 private:
     blitworks::PDSprite far_, near_;

@@ -24,7 +24,6 @@ public:
 
     // How many times the label picture has been made (a name that stays the same is kept).
     int32_t LabelsMade() const { return labelsMade_; }
-    const std::string& LastLabel() const { return lastLabel_; }
 
 private:
     platform::SurfacePtr output_;
