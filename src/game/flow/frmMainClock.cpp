@@ -1,6 +1,7 @@
 // The one-second tick (game clock, play clock, time count), the time-out dialog and the quit
 // dialog. They run only when the match yields to window events.
 #include "game/flow/frmMain.h"
+#include "game/presentation/SheetColours.h"
 
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/ResourceLibrary.h"
@@ -22,7 +23,6 @@ namespace torq {
 
 namespace {
 
-constexpr uint32_t SheetGreen = 0x00008400;
 constexpr uint32_t Yellow = 0x0000FFFF;
 constexpr uint32_t Black = 0x00000000;
 constexpr int32_t TimeOutWidth = 569, TimeOutHeight = 179;

@@ -3,6 +3,7 @@
 // the team concerned, and the team logos themselves.
 #include "blitworks/PDSprite.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/presentation/SheetColours.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/presentation/modDDUTIL.h"
@@ -12,8 +13,6 @@
 namespace torq {
 
 namespace {
-constexpr uint32_t SheetGreen = 0x00008400;
-constexpr uint32_t Magenta = 0x00FF00FF;
 constexpr int32_t LogoWidth = 145, LogoHeight = 110;
 } // namespace
 
@@ -25,7 +24,7 @@ void frmMain::PaintTeamLogo(int16_t team, int16_t y, int16_t x) {
         for (int16_t t = 1; t <= 2; ++t) {
             platform::SurfacePtr sheet = SurfaceFromPicture(Teams(t).Logo, back->Depth());
             if (!sheet) continue;
-            SetSourceColourKey(sheet, Magenta);
+            SetSourceColourKey(sheet, SheetMagenta);
             auto sprite = std::make_shared<blitworks::PDSprite>();
             sprite->Create(back, sheet, 0, 0, LogoWidth, LogoHeight, blitworks::spfTopLeft, 1,
                            blitworks::sfoRowColumnFull);

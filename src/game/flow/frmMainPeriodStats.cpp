@@ -2,6 +2,7 @@
 // begins and before the match ends: both teams' figures over the results background until a
 // key is pressed.
 #include "game/flow/PeriodStats.h"
+#include "game/presentation/SheetColours.h"
 #include "game/flow/frmMain.h"
 
 #include "game/field/clsTorqTeam.h"
@@ -28,7 +29,6 @@ constexpr uint32_t Yellow = platform::Rgb(255, 255, 0);
 constexpr uint32_t DarkRed = platform::Rgb(128, 0, 0);
 constexpr uint32_t Black = platform::Rgb(0, 0, 0);
 constexpr uint32_t White = platform::Rgb(255, 255, 255);
-constexpr uint32_t SheetGreen = platform::Rgb(0, 132, 0);
 // With nobody at the controls the screen stays this long unless a key closes it sooner.
 constexpr uint32_t UnattendedMs = 8000;
 

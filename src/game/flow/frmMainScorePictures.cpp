@@ -2,6 +2,7 @@
 // name, and the score panel with both logos, both scores and the prompt of the scored-upon
 // team. Drawing draws no random numbers and changes nothing of the match.
 #include "game/flow/frmMain.h"
+#include "game/presentation/SheetColours.h"
 #include "game/flow/frmMainRenderState.h"
 
 #include "game/field/clsTorqPlayer.h"
@@ -24,7 +25,6 @@ namespace torq {
 
 namespace {
 
-constexpr uint32_t SheetGreen = 0x00008400;
 constexpr uint32_t Yellow = 0x0000FFFF;
 constexpr uint32_t Black = 0x00000000;
 constexpr uint32_t DarkRed = 0x0000086B; // RGB(107, 8, 0)

@@ -2,6 +2,7 @@
 // choice, a human side on the sliding selection panel (formations, the formation picture and
 // pages of four play diagrams, worked with the direction pad and four buttons).
 #include "game/flow/frmMainSelectPlay.h"
+#include "game/presentation/SheetColours.h"
 
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/TextSurface.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr uint32_t Yellow = platform::Rgb(255, 255, 0);
 constexpr uint32_t Black = platform::Rgb(0, 0, 0);
-constexpr uint32_t SheetGreen = platform::Rgb(0, 132, 0);
 constexpr int ShownWidth = 500, ShownHeight = 300;
 
 // Where each place of a play page shows its diagram and its caption.

@@ -3,6 +3,7 @@
 // sheet and the sound device; and their release at the end of the match.
 #include "blitworks/PDSprite.h"
 #include "game/field/clsBall.h"
+#include "game/presentation/SheetColours.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/ResourceLibrary.h"
 #include "game/flow/clsGameInfo.h"
@@ -37,9 +38,6 @@ std::string UniformSheetName(int16_t team, int16_t uniformBitMap) {
 }
 
 namespace {
-
-constexpr uint32_t SheetGreen = 0x00008400; // RGB(0, 132, 0)
-constexpr uint32_t Magenta = 0x00FF00FF;
 
 // The width and height a BMP file's header gives; false when it is not a readable BMP.
 bool BmpSize(const std::string& path, int32_t* width, int32_t* height) {
@@ -109,7 +107,7 @@ void frmMain::PleaseWait(bool fullScreen) {
     } else {
         platform::SurfacePtr sheet = SurfaceFromPicture(picture, back->Depth());
         if (!sheet) return;
-        SetSourceColourKey(sheet, Magenta);
+        SetSourceColourKey(sheet, SheetMagenta);
         back->BltFast(0, 0, *sheet, platform::Rect{0, 0, 640, 479}, true);
     }
     if (platform::DisplayOpen()) platform::Present(*back);

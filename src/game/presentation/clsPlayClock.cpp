@@ -1,5 +1,6 @@
 // The clock panel: composing values onto its face and sliding it in.
 #include "game/presentation/clsPlayClock.h"
+#include "game/presentation/SheetColours.h"
 #include "game/flow/ResourceLibrary.h"
 #include "game/presentation/modDDUTIL.h"
 #include "game/presentation/modTextToPicture.h"
@@ -9,8 +10,6 @@
 namespace torq {
 
 namespace {
-constexpr uint32_t Magenta = platform::Rgb(255, 0, 255);
-constexpr uint32_t SheetGreen = platform::Rgb(0, 132, 0);
 constexpr uint32_t EightBitPanelKey = platform::Rgb(206, 132, 173);
 
 // Panel face and cells on the sheet.
@@ -89,12 +88,12 @@ void clsPlayClock::CreateFromPicture(const platform::SurfacePtr& backBuffer,
     if (!sheet_) throw std::runtime_error("the clock panel sheet cannot become a surface");
     sprite_.Create(backBuffer, sheet_, 1, 1, FaceWidth, FaceHeight, blitworks::spfTopLeft, 1,
                    blitworks::sfoRowColumnFull);
-    SetSourceColourKey(sheet_, eightBit_ ? EightBitPanelKey : Magenta);
+    SetSourceColourKey(sheet_, eightBit_ ? EightBitPanelKey : SheetMagenta);
 }
 
 void clsPlayClock::PaintClock() {
     if (!sheet_) return;
-    SetSourceColourKey(sheet_, eightBit_ ? SheetGreen : Magenta);
+    SetSourceColourKey(sheet_, eightBit_ ? SheetGreen : SheetMagenta);
     if (sprite_.CurrentX() < RestX) sprite_.SetCurrentX(sprite_.CurrentX() + SlideStep);
     sprite_.SetCurrentY(PanelY);
     sprite_.PaintSprite(1);
@@ -105,7 +104,7 @@ void clsPlayClock::ResetPosition() {
 }
 
 void clsPlayClock::DigitKey() {
-    SetSourceColourKey(sheet_, Magenta);
+    SetSourceColourKey(sheet_, SheetMagenta);
 }
 
 void clsPlayClock::SmallDigit(int digit, int16_t x, int16_t y) {
@@ -121,7 +120,7 @@ void clsPlayClock::LargeDigit(int digit, int16_t x, int16_t y) {
 void clsPlayClock::SetClockTime(const std::string& text) {
     clockTime_ = text;
     ComposeText(sheet_, " " + text, "Arial", 10, platform::Rgb(255, 255, 0), platform::Rgb(107, 8, 0),
-                Magenta, 14, 8);
+                SheetMagenta, 14, 8);
 }
 
 void clsPlayClock::SetpcDown(int16_t value) {

@@ -1,5 +1,6 @@
 // The scoreboard: composing values onto its face, the end-of-field arrow and the slide up.
 #include "game/presentation/clsScoreBoard.h"
+#include "game/presentation/SheetColours.h"
 #include "game/flow/ResourceLibrary.h"
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/modDDUTIL.h"
@@ -9,8 +10,6 @@
 namespace torq {
 
 namespace {
-constexpr uint32_t SheetGreen = platform::Rgb(0, 132, 0);
-constexpr uint32_t Magenta = platform::Rgb(255, 0, 255);
 constexpr uint32_t Black = platform::Rgb(0, 0, 0);
 
 constexpr int32_t FaceWidth = 560, FaceHeight = 90;
@@ -134,7 +133,8 @@ void clsScoreBoard::SetTimeOuts(int team, int16_t value) {
 void clsScoreBoard::SetTeamNames(int team, const std::string& text) {
     const int16_t y = Slot(team) == 0 ? 37 : 63;
     try {
-        ComposeText(sheet_, text, "Arial Black", 10, platform::Rgb(128, 0, 0), Magenta, Magenta, 300, y);
+        ComposeText(sheet_, text, "Arial Black", 10, platform::Rgb(128, 0, 0), SheetMagenta, SheetMagenta,
+                    300, y);
     } catch (const std::runtime_error&) {
         // A name too wide for the board is left off rather than stopping the match.
     }
