@@ -170,9 +170,7 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
                 PaintTeamLogo(team, 15, 5);
                 // Under the three lines of help, clear of the play clock beside the plays.
                 if (keysHint) CopyWhole(back, 330 - keysHint->Width() / 2, 440, keysHint, true);
-            }
-            // The play clock runs while the side chooses: its seconds stand under the plays.
-            if (s.PanelInPlace) {
+                // The play clock runs while the side chooses: its seconds stand under the plays.
                 if (!clockText || clockShown != PlayClockTime()) {
                     clockShown = PlayClockTime();
                     clockText = TextSurface("Play clock " + std::to_string(clockShown) + " ", 11, false,
