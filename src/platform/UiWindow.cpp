@@ -120,8 +120,20 @@ void Window::Close() {
 }
 
 void Window::PaintBackground(Surface& s) {
-    FillBox(s, {0, 0, width_, height_}, BackColour);
-    if (background_) DrawPicture(s, {0, 0, width_, height_}, *background_);
+    if (!background_) {
+        FillBox(s, {0, 0, width_, height_}, BackColour);
+        return;
+    }
+    if (!backgroundFrame_ || backgroundFrame_->Depth() != s.Depth() || backgroundFrame_->Width() != width_ ||
+        backgroundFrame_->Height() != height_ || backgroundFrameOf_ != background_ ||
+        backgroundFrameColour_ != BackColour) {
+        backgroundFrame_ = Surface::Create(width_, height_, s.Depth());
+        FillBox(*backgroundFrame_, {0, 0, width_, height_}, BackColour);
+        DrawPicture(*backgroundFrame_, {0, 0, width_, height_}, *background_);
+        backgroundFrameOf_ = background_;
+        backgroundFrameColour_ = BackColour;
+    }
+    s.BltFast(0, 0, *backgroundFrame_, {0, 0, width_, height_}, false);
 }
 
 void Window::Redraw() {

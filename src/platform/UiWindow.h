@@ -154,6 +154,11 @@ private:
 
     int width_, height_;
     PicturePtr background_;
+    // The background converted to the view's pixels once, for every redraw that follows (a
+    // conversion per key press made the front end slow to answer).
+    SurfacePtr backgroundFrame_;
+    PicturePtr backgroundFrameOf_;
+    uint32_t backgroundFrameColour_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;
     SurfacePtr frame_;
     std::shared_ptr<Surface> underlay_; // what a dialog is drawn over

@@ -94,6 +94,39 @@ TEST_F(FrontendRun, QuickPlayPlaysAWholeMatchAndEndsCleanly) {
     }
 }
 
+// A person plays quick play after quick play in one run: every match plays out on the clock
+// and hands back to the title, the next starts from there like the first, and only "Exit" ends
+// the program.
+TEST_F(FrontendRun, TenQuickPlayMatchesInARowEachReturnToTheTitle) {
+    torq::testing::ScratchProgramFolder folder("frontend-ten");
+    folder.SetQuarterLength(1);
+    folder.UseAsHome();
+    const std::string match =
+        "click \"Quick Play\"\nwait 300\n"
+        "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
+        "click \"Next\"\nwait 100\nclick \"Options\"\nwait 100\n"
+        "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
+        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n"
+        "click \"Kick Off\"\n"
+        // Far longer than a match of one-minute quarters; the virtual clock
+        // jumps through the wait at the title.
+        "wait 3600000\n";
+    std::string script = "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n";
+    for (int i = 0; i < 10; ++i) script += match;
+    script += Shot("title") + "click \"Exit\"\nwait 100\nkey Return press\nwait 100\nclick \"Quick Play\"\n";
+    std::string out;
+    ASSERT_EQ(RunGame(script, &out), 0) << out;
+    int over = 0;
+    for (size_t at = out.find("final score"); at != std::string::npos; at = out.find("final score", at + 1)) {
+        EXPECT_EQ(out.compare(out.find('(', at), 7, "(over, "), 0) << out.substr(at, 120);
+        ++over;
+    }
+    EXPECT_EQ(over, 10) << out;
+    // Every Quick Play click found the title, and Exit's credits ended the run before the last.
+    EXPECT_EQ(out.find("no control"), std::string::npos) << out;
+    EXPECT_GT(fs::file_size(dir_ / "title.png"), 1000u);
+}
+
 TEST_F(FrontendRun, ExitGoesThroughTheCreditsAndEndsTheProgram) {
     std::string out;
     ASSERT_EQ(

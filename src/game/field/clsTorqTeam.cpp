@@ -11,6 +11,13 @@ void clsTorqTeam::SetTeamNumber(int32_t number) {
         if (p) p->TeamNumber = static_cast<int16_t>(number);
 }
 
+void clsTorqTeam::ResetMatchFigures() {
+    Score = 0;
+    TimeOutsLeft = 1;
+    FirstDowns = PassAtt = PassComp = PassYards = RushAtt = RushYards = Penalties = PenalityYards = 0;
+    Possession = 0;
+}
+
 void clsTorqTeam::RedimPlayers(int16_t TotalPlayers) {
     Players_.assign(TotalPlayers > 0 ? static_cast<size_t>(TotalPlayers) : 0, nullptr);
     NextSlot_ = 1;

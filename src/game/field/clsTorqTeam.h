@@ -54,6 +54,9 @@ public:
     // Adds this match to the team's season row of the league database (one statement; the
     // whole game result is written by WriteLeagueMatchResult in one transaction).
     void SaveStats(int16_t TeamNum, platform::Database& league);
+    // Clears what a match counts (score, time-outs, the match's figures) before the next one;
+    // the team's league row and season totals stay.
+    void ResetMatchFigures();
     int32_t TeamNumber() const { return TeamNumber_; }
     void SetTeamNumber(int32_t number);
     void RedimPlayers(int16_t TotalPlayers);

@@ -62,14 +62,7 @@ std::string PrepareTeam(int n, const std::string& name) {
 
 void ResetSituation(const MatchRunOptions& options) {
     clsGameInfo& g = GameInfo();
-    g.Quarter = 0;
-    g.QuarterMinutes = g.QuarterSeconds = 0;
-    g.GameClockRunning = g.PlayClockRunning = g.ThreeMinuteWarning = false;
-    g.Down = 0;
-    g.YardsToGo = 0;
-    g.BallOn = 0;
-    g.PenaltyCode = 0;
-    g.GameOver = false;
+    g.ResetLiveSituation();
     g.GameFrameSpeed = 50;
     g.UsePlayClock = true;
     g.TieGameResolution = options.TieGameResolution;
@@ -198,7 +191,7 @@ MatchReport RunMatch(const MatchRunOptions& options) {
     try {
         form.Form_Load();
         form.Form_Activate();
-    } catch (const platform::EndProcess&) {
+    } catch (const MatchOver&) {
         // Every match ends this way.
     }
     return report;

@@ -8,6 +8,18 @@ void clsGameInfo::SetEndofField(int32_t value) {
     if (scoreBoard_) scoreBoard_->SetEndofField(value);
 }
 
+void clsGameInfo::ResetLiveSituation() {
+    Quarter = 0;
+    QuarterMinutes = QuarterSeconds = 0;
+    GameClockRunning = PlayClockRunning = ThreeMinuteWarning = false;
+    Down = 0;
+    YardsToGo = 0;
+    BallOn = 0;
+    PenaltyCode = 0;
+    GameOver = false;
+    endofField_ = 0;
+}
+
 clsGameInfo& GameInfo() {
     static clsGameInfo info;
     return info;

@@ -50,6 +50,9 @@ public:
     int32_t EndofField() const { return endofField_; }
     void SetEndofField(int32_t value);
 
+    // Puts the live situation back to where a new match starts from; the settings stay.
+    void ResetLiveSituation();
+
     // The scoreboard that shows the side of midfield (nullptr: none).
     void RegisterScoreBoard(IScoreBoardSide* board) { scoreBoard_ = board; }
     IScoreBoardSide* ScoreBoard() const { return scoreBoard_; }

@@ -56,16 +56,26 @@ frmMain* MatchForm() {
 }
 
 namespace {
-// "Kick Off": the match window loads, activates and plays until the match ends the process.
+// "Kick Off": the match window loads, activates and plays until the match is over, then goes
+// away with everything it made, so the next match of the run starts from the same place.
 class MatchWindowStarter : public IMatchStarter {
 public:
     void StartMatch() override {
-        frmMain form;
-        // A headless run says how the match ended, so a script's runner can tell a finished
-        // match from one that stopped.
-        if (platform::IsHeadless()) form.MatchEnded = [](const frmMain&) { PrintFinalScore(); };
-        form.Form_Load();
-        form.Form_Activate();
+        ResetForNewMatch();
+        bool endProgram = false;
+        {
+            frmMain form;
+            // A headless run says how the match ended, so a script's runner can tell a finished
+            // match from one that stopped.
+            if (platform::IsHeadless()) form.MatchEnded = [](const frmMain&) { PrintFinalScore(); };
+            try {
+                form.Form_Load();
+                form.Form_Activate();
+            } catch (const MatchOver&) {
+                endProgram = form.EndProgramAfterMatch;
+            }
+        }
+        if (endProgram) throw platform::EndProcess{0};
     }
 
     static void PrintFinalScore() {
@@ -89,6 +99,9 @@ frmMain::frmMain() {
 
 frmMain::~frmMain() {
     if (Current() == this) Current() = nullptr;
+    tmrPlayClock.SetEnabled(false);
+    // A match left by any way but EndMatch still gives back its views, sprites and sounds.
+    if (render_) ReleasePresentation();
     if (active_) {
         RegisterMatchWindow(nullptr);
         clsDirectInput::SetMatchKeyHandler(nullptr);
@@ -147,7 +160,11 @@ void frmMain::OnKeyDown(int scanCode) {
 }
 
 void frmMain::OnCloseRequest() {
+    // The window's close button closes the program, after the same question as Esc so that a
+    // league game is not thrown away by a slip.
+    EndProgramAfterMatch = true;
     AskQuitGame();
+    EndProgramAfterMatch = false;
 }
 
 void frmMain::Form_KeyDown(int keyCode) {

@@ -47,6 +47,11 @@ struct MatchTally {
     bool ResultWritten = false;
 };
 
+// What EndMatch throws: the match is over (its window released, the league written). The
+// starter of the match catches it and goes on: the game returns to its front end, torqsim
+// reports the match.
+struct MatchOver {};
+
 class frmMain : public IMatchWindow, public platform::EventSink {
 public:
     frmMain();
@@ -69,8 +74,12 @@ public:
     int16_t ChoosePlayType();
     void TakeTimeOut();
     void AskQuitGame();
-    // Ends the match and the process (throws platform::EndProcess).
+    // Ends the match: releases what it made, writes a league game's result when save is set,
+    // and throws MatchOver to whoever started the match.
     [[noreturn]] void EndMatch(bool save);
+    // The window's close button was used and the person chose to quit: once the match is
+    // released the program ends too.
+    bool EndProgramAfterMatch = false;
 
     // ---- Scrimmage phases ------------------------------------------------------------
     void LoadDepthChart(int16_t playType);
@@ -280,7 +289,7 @@ private:
     bool active_ = false;
 };
 
-// The match window of the process (one match per process); nullptr before one is made.
+// The match window being played; nullptr between matches.
 frmMain* MatchForm();
 
 // Registers the match window as the front end's match starter ("Kick Off" opens it).

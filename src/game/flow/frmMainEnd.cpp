@@ -1,12 +1,15 @@
-// The end of a match: the presentation is released, a league game's result is written (the
-// schedule row and both teams' season rows in one transaction), the display is restored and
-// the process ends.
+// The end of a match: the presentation is released and a league game's result is written
+// (the schedule row and both teams' season rows in one transaction). The match then hands
+// back to whoever started it, which is why nothing here ends the process or restores the
+// display: the front end comes back on the same screen.
 #include "game/flow/frmMain.h"
 
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
-#include "platform/Backend.h"
+#include "platform/MessageBox.h"
+
+#include <exception>
 
 namespace torq {
 
@@ -14,12 +17,22 @@ void frmMain::EndMatch(bool save) {
     tmrPlayClock.SetEnabled(false);
     ReleasePresentation();
     if (GameInfo().GameType == 1 && save && LeagueDatabase && !Tally.ResultWritten) {
-        WriteLeagueMatchResult(*LeagueDatabase, GameInfo().WeekOfSched);
-        Tally.ResultWritten = true;
+        try {
+            WriteLeagueMatchResult(*LeagueDatabase, GameInfo().WeekOfSched);
+            Tally.ResultWritten = true;
+        } catch (const std::exception& e) {
+            // The write is one transaction, so the league is as it was before the match: say
+            // so rather than pretend the game counted.
+            WriteToLog(std::string("The league result could not be written: ") + e.what());
+            platform::ShowMessage("The result of this game could not be written to the league, which is "
+                                  "unchanged.\n" +
+                                      std::string(e.what()),
+                                  "Torq Zerizodu", platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Warning);
+        }
     }
-    if (DisplayChanged) RestoreScreenMode();
     if (MatchEnded) MatchEnded(*this);
-    throw platform::EndProcess{0};
+    throw MatchOver{};
 }
 
 } // namespace torq

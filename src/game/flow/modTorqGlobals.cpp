@@ -1,6 +1,7 @@
 #include "game/flow/modTorqGlobals.h"
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/flow/clsGameInfo.h"
 #include "game/input/clsDirectInput.h"
 #include "platform/Rounding.h"
 #include <stdexcept>
@@ -126,6 +127,13 @@ void ResetMatchVariables() {
     BallCarrier = nullptr;
     ReturnLane = 1;
     ReceiverOffScreen = false;
+}
+
+void ResetForNewMatch() {
+    GameInfo().ResetLiveSituation();
+    ResetMatchVariables();
+    CreateBall();
+    for (int n = 1; n <= 2; ++n) Teams(n).ResetMatchFigures();
 }
 
 } // namespace torq

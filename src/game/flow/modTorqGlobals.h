@@ -153,4 +153,8 @@ void SetPlayerSprite(int team, int action, int facing, std::shared_ptr<blitworks
 // Puts every variable above back to its starting value (tests; a new match).
 void ResetMatchVariables();
 
+// Everything a match changes, put back before the next match of the same run: the live
+// situation, the variables above, the ball and both teams' match figures.
+void ResetForNewMatch();
+
 } // namespace torq

@@ -6,6 +6,7 @@
 #include "game/flow/modTorqGlobals.h"
 #include "game/frontend/MatchStarter.h"
 #include "game/frontend/frmGameSettings.h"
+#include "game/frontend/frmTitle.h"
 #include "game/frontend/frmOptions.h"
 #include "game/input/clsDirectInput.h"
 #include "game/league/LeagueStatements.h"
@@ -202,6 +203,13 @@ void frmGameSetup::KickOff() {
     }
     Close();
     starter->StartMatch();
+    // The match is over (played out or quit): a league game goes back to the schedule it came
+    // from, which shows the result; a quick play to the title, ready for the next match.
+    if (GameInfo().GameType == 1 && ReferingForm) {
+        ReferingForm->Open();
+    } else {
+        TitleForm().Open();
+    }
 }
 
 } // namespace torq

@@ -237,7 +237,7 @@ TEST_F(MatchTest, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
         GameInfo().GameOver = false;
         GameInfo().Quarter = 5;
         Teams(1).Score = Teams(2).Score = 10;
-        EXPECT_THROW(form.ActOnQuarterChange(), platform::EndProcess) << "resolution " << resolution;
+        EXPECT_THROW(form.ActOnQuarterChange(), MatchOver) << "resolution " << resolution;
         EXPECT_TRUE(ended);
         EXPECT_TRUE(GameInfo().GameOver);
     }
@@ -248,7 +248,7 @@ TEST_F(MatchTest, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
     GameInfo().Quarter = 5;
     Teams(1).Score = 7;
     Teams(2).Score = 3;
-    EXPECT_THROW(form.ActOnQuarterChange(), platform::EndProcess) << "scores apart end the match";
+    EXPECT_THROW(form.ActOnQuarterChange(), MatchOver) << "scores apart end the match";
 }
 
 } // namespace

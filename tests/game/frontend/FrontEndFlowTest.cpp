@@ -29,17 +29,18 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path ProgramDir = TORQ_PROGRAM_DIR;
 
-// Stands in for the match window: records that the match was asked for, then ends the
-// process as a match does.
+// Stands in for the match window: records that the match was asked for, then either ends the
+// process (so a test can look at the state at kick-off) or returns, as a match that is over does.
 class RecordingStarter : public torq::IMatchStarter {
 public:
     void StartMatch() override {
         ++Starts;
         HomeName = torq::Teams(1).Name;
-        throw platform::EndProcess{0};
+        if (!Returns) throw platform::EndProcess{0};
     }
     int Starts = 0;
     std::string HomeName;
+    bool Returns = false;
 };
 
 class FrontEndFlow : public ::testing::Test {
@@ -201,6 +202,29 @@ TEST_F(FrontEndFlow, ManagerMissingIsSaidAndExitEndsThroughTheCredits) {
 TEST_F(FrontEndFlow, CancelOnTheScreenCheckEndsBeforeAnythingElse) {
     ASSERT_EQ(Run("click \"Cancel\"\nwait 100\nclick \"Quick Play\"\n"), 0) << out_;
     EXPECT_EQ(lastSink_, nullptr);
+}
+
+// A match that is over hands back to the front end: a quick play to the title, from which the
+// next match starts like the first.
+TEST_F(FrontEndFlow, AfterAQuickPlayMatchTheTitleComesBackForTheNext) {
+    starter_.Returns = true;
+    const std::string quickPlay =
+        "click \"Quick Play\"\nwait 100\n"
+        "click \"Edmonton Northstars\"\nwait 100\nclick \"Calgary Chinooks\"\nwait 100\n"
+        "click \"Next\"\nwait 100\nclick \"Kick Off\"\nwait 100\n";
+    ASSERT_EQ(Run(std::string(ToTitle) + quickPlay + "end\n"), 0) << out_;
+    EXPECT_EQ(starter_.Starts, 1);
+    EXPECT_EQ(lastSink_, &torq::TitleForm());
+
+    starter_.Starts = 0;
+    ASSERT_EQ(Run(std::string(ToTitle) + quickPlay + quickPlay +
+                  "click \"Exit\"\nwait 100\nkey Return press\n"
+                  "wait 100\nclick \"Quick Play\"\n"),
+              0)
+        << out_;
+    EXPECT_EQ(starter_.Starts, 2);
+    // "Exit" still ends the program: the last click found no window.
+    EXPECT_EQ(out_.find("no control"), std::string::npos) << out_;
 }
 
 } // namespace

@@ -37,13 +37,16 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path ProgramDir = TORQ_PROGRAM_DIR;
 
+// Stands in for the match window: ends the process at kick-off, or returns as a match that is
+// over does.
 class RecordingStarter : public torq::IMatchStarter {
 public:
     void StartMatch() override {
         ++Starts;
-        throw platform::EndProcess{0};
+        if (!Returns) throw platform::EndProcess{0};
     }
     int Starts = 0;
+    bool Returns = false;
 };
 
 class LeagueScreens : public ::testing::Test {
@@ -234,6 +237,15 @@ TEST_F(LeagueScreens, PlaySelectedTakesOnlyAnUnplayedGameOfTheCurrentWeek) {
     EXPECT_EQ(
         Number("SELECT [HScore] FROM [Schedule] WHERE [WeekNumber] = 1 AND [HomeTeam] = 'Calgary Chinooks'"),
         9);
+}
+
+TEST_F(LeagueScreens, AfterALeagueMatchTheScheduleComesBack) {
+    starter_.Returns = true;
+    ASSERT_EQ(
+        Run(Click("Schedule") + Click("Edmonton Northstars") + Click("Play Selected") + Click("Kick Off")), 0)
+        << out_;
+    EXPECT_EQ(starter_.Starts, 1);
+    EXPECT_EQ(lastSink_, &torq::LeagueScheduleForm());
 }
 
 TEST_F(LeagueScreens, FastSimWritesOneResultOnceAndTheStandingsShowIt) {
