@@ -16,6 +16,9 @@
 #include "platform/Events.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <exception>
 
 namespace {
@@ -95,6 +98,13 @@ void Finish(int code) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures, views and sprite sheets are large blocks made and freed with every match. With a
+    // fixed threshold they always come from (and go back to) the system, instead of glibc
+    // moving them into a heap that never shrinks once the first match has freed its own, which
+    // made the second match onwards hold half as much again as the first.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     platform::BackendOptions options;
     bool help = false;
     if (!ReadOptions(argc, argv, &options, &help)) {
