@@ -36,6 +36,19 @@ protected:
         return platform::RunProgram(ProgramDir + "/torqfootball", {"--headless", "--script", file.string()},
                                     out);
     }
+    // From start-up to the title, and from the title through team picking (Ottawa at home)
+    // and the given set-up clicks to "Kick Off".
+    static constexpr const char* ToTitle = "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n";
+    static std::string QuickPlay(const std::string& setup) {
+        return "click \"Quick Play\"\nwait 300\n"
+               "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
+               "click \"Next\"\nwait 100\n" +
+               setup + "click \"Kick Off\"\n";
+    }
+    static constexpr const char* ComputerModes =
+        "click \"Options\"\nwait 100\n"
+        "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
+        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n";
     fs::path dir_;
 };
 
@@ -64,21 +77,14 @@ TEST_F(FrontendRun, QuickPlayReachesKickOffAndEveryScreenIsShown) {
 // left to answer, so the computer answers them), the match plays to its end on the clock and
 // the program ends cleanly.
 TEST_F(FrontendRun, QuickPlayPlaysAWholeMatchAndEndsCleanly) {
-    const std::string computerModes =
-        "click \"Options\"\nwait 100\n"
-        "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
-        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n";
-    for (const std::string& options : {computerModes, std::string()}) {
+    for (const std::string& options : {std::string(ComputerModes), std::string()}) {
         SCOPED_TRACE(options.empty() ? "play modes as they open" : "both sides computer");
         torq::testing::ScratchProgramFolder folder("frontend-match");
         folder.SetQuarterLength(1);
         folder.UseAsHome();
         const std::string script =
-            "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
-            "click \"Quick Play\"\nwait 300\n"
-            "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
-            "click \"Next\"\nwait 100\n" +
-            options + "click \"Settings\"\nwait 100\nclick \"Done\"\nwait 100\n" + "click \"Kick Off\"\n";
+            std::string(ToTitle) +
+            QuickPlay(options + "click \"Settings\"\nwait 100\nclick \"Done\"\nwait 100\n");
         std::string out;
         const int code = RunGame(script, &out);
         ASSERT_EQ(code, 0) << out;
@@ -101,17 +107,10 @@ TEST_F(FrontendRun, TenQuickPlayMatchesInARowEachReturnToTheTitle) {
     torq::testing::ScratchProgramFolder folder("frontend-ten");
     folder.SetQuarterLength(1);
     folder.UseAsHome();
-    const std::string match =
-        "click \"Quick Play\"\nwait 300\n"
-        "click \"Hamilton Forgemen\"\nwait 300\nclick \"Ottawa Lumberjacks\"\nwait 300\n"
-        "click \"Next\"\nwait 100\nclick \"Options\"\nwait 100\n"
-        "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
-        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n"
-        "click \"Kick Off\"\n"
-        // Far longer than a match of one-minute quarters; the virtual clock
-        // jumps through the wait at the title.
-        "wait 3600000\n";
-    std::string script = "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n";
+    // The wait is far longer than a match of one-minute quarters; the virtual clock jumps
+    // through it at the title.
+    const std::string match = QuickPlay(ComputerModes) + "wait 3600000\n";
+    std::string script = ToTitle;
     for (int i = 0; i < 10; ++i) script += match;
     script += Shot("title") + "click \"Exit\"\nwait 100\nkey Return press\nwait 100\nclick \"Quick Play\"\n";
     std::string out;
