@@ -6,6 +6,7 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
+#include "game/flow/frmMain.h"
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/MatchStarter.h"
 #include "game/frontend/frmGameSetup.h"
@@ -246,6 +247,34 @@ TEST_F(LeagueScreens, AfterALeagueMatchTheScheduleComesBack) {
         << out_;
     EXPECT_EQ(starter_.Starts, 1);
     EXPECT_EQ(lastSink_, &torq::LeagueScheduleForm());
+}
+
+// The real match: played out by the computer from "Play Selected", its result written, and
+// the schedule back with the game shown as played.
+TEST_F(LeagueScreens, APlayedLeagueMatchIsWrittenAndTheScheduleShowsIt) {
+    folder_->SetQuarterLength(1);
+    torq::InstallMatchWindow();
+    const std::string computerModes = Click("Options") +
+                                      "click \"Home Play Mode\"\nclick \"Computer Mode\"\n" +
+                                      "click \"Away Play Mode\"\nclick \"Computer Mode\"\n" + Click("Done");
+    const fs::path file = work_ / "script.txt";
+    std::ofstream(file) << "click \"OK\"\nwait 100\nkey Space press\nwait 100\nclick \"League\"\nwait 100\n"
+                        << Click("Schedule") << Click("Edmonton Northstars") << Click("Play Selected")
+                        << computerModes << "click \"Kick Off\"\nwait 3600000\nend\n";
+    const torq::testing::FrontEndRunResult run =
+        torq::testing::RunFrontEnd(file, home_, torq::MatchStarter(), 5);
+    ASSERT_EQ(run.Code, 0) << run.Out;
+    ASSERT_NE(run.Out.find("(over, quarter"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.LastSink, &torq::LeagueScheduleForm());
+    const std::string where = " FROM [Schedule] WHERE [WeekNumber] = 1 AND [HomeTeam] = 'Quebec Citadelles'";
+    EXPECT_NE(Number("SELECT [Played]" + where), 0);
+    EXPECT_EQ(Number("SELECT [HScore]" + where), torq::Teams(1).Score);
+    EXPECT_EQ(Number("SELECT [VScore]" + where), torq::Teams(2).Score);
+    const auto& rows = torq::LeagueScheduleForm().Rows();
+    const auto game =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Home == "Quebec Citadelles"; });
+    ASSERT_NE(game, rows.end());
+    EXPECT_TRUE(game->Played) << "the schedule was read again after the match";
 }
 
 TEST_F(LeagueScreens, FastSimWritesOneResultOnceAndTheStandingsShowIt) {
