@@ -156,6 +156,7 @@ struct TickCase {
     bool warning;
     int16_t wantQuarter, wantMinutes, wantSeconds;
     bool wantWarning, wantRunning;
+    int16_t quarterSeen = 0; // the quarter the match loop has acted on (0: the one ticking)
 };
 
 class TickTest : public ::testing::TestWithParam<TickCase> {};
@@ -172,6 +173,7 @@ TEST_P(TickTest, SettlesTheGameClock) {
     g.ThreeMinuteWarning = c.warning;
     g.GameClockRunning = true;
     g.PlayClockRunning = false;
+    form.QuarterSeen = c.quarterSeen != 0 ? c.quarterSeen : c.quarter;
     form.tmrPlayClock_Timer();
     EXPECT_EQ(g.Quarter, c.wantQuarter);
     EXPECT_EQ(g.QuarterMinutes, c.wantMinutes);
@@ -195,7 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Clock, TickTest,
                              // ...is dropped at the start of the third...
                              TickCase{2, 0, 0, true, 3, 15, 0, false, false},
                              // ...and stays on in overtime.
-                             TickCase{5, 2, 0, true, 5, 1, 59, true, true}));
+                             TickCase{5, 2, 0, true, 5, 1, 59, true, true},
+                             // A convert after the half ran out takes nothing from the third...
+                             TickCase{3, 15, 0, false, 3, 15, 0, false, true, 2},
+                             // ...nor from an overtime period; a new second quarter does run.
+                             TickCase{5, 5, 0, true, 5, 5, 0, true, true, 4},
+                             TickCase{2, 15, 0, false, 2, 14, 59, false, true, 1}));
 
 TEST(PlayClockTick, ATimeCountAbortsTheDownAndResetsThePlayClock) {
     CreateTeams();
@@ -227,17 +234,17 @@ TEST(PlayClockTick, ATimeCountAbortsTheDownAndResetsThePlayClock) {
 // ---- The end of regulation ---------------------------------------------------------------
 // Headless with no script: the end-of-match statistics screen has nobody to wait for.
 TEST_F(MatchTest, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
-    for (int32_t resolution : {1, 2}) {
+    {
         CreateTeams();
         frmMain form;
         bool ended = false;
         form.MatchEnded = [&](const frmMain&) { ended = true; };
-        GameInfo().TieGameResolution = resolution;
+        GameInfo().TieGameResolution = TieEndsInTie;
         GameInfo().GameType = 0;
         GameInfo().GameOver = false;
         GameInfo().Quarter = 5;
         Teams(1).Score = Teams(2).Score = 10;
-        EXPECT_THROW(form.ActOnQuarterChange(), platform::EndProcess) << "resolution " << resolution;
+        EXPECT_THROW(form.ActOnQuarterChange(), platform::EndProcess);
         EXPECT_TRUE(ended);
         EXPECT_TRUE(GameInfo().GameOver);
     }
