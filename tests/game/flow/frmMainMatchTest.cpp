@@ -18,8 +18,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace torq {
 namespace {
@@ -148,6 +150,49 @@ TEST_F(MatchTest, AnUnknownTeamIsReportedWithoutAMatch) {
     const MatchReport r = RunMatch(o);
     EXPECT_FALSE(r.Played);
     EXPECT_NE(r.Error.find("Nowhere Nobodies"), std::string::npos);
+}
+
+// Holds the scores level while the last down of regulation finishes, so that the tie rule
+// decides, and notes every change of the scores in overtime with the plays run by then.
+struct LevelAtFullTime {
+    platform::Timer timer;
+    frmMain* form = nullptr;
+    int32_t lastTotal = -1;
+    std::vector<std::pair<int32_t, int32_t>> overtimeScores; // (points scored, plays run by then)
+
+    void Attach(MatchRunOptions& o) {
+        o.Prepare = [this](frmMain& f) {
+            form = &f;
+            timer.SetInterval(1);
+            timer.OnTimer = [this] { Sample(); };
+            timer.SetEnabled(true);
+        };
+    }
+    void Sample() {
+        const clsGameInfo& g = GameInfo();
+        if (g.Quarter == 5 && form->QuarterSeen == 4) Teams(2).Score = Teams(1).Score;
+        if (form->QuarterSeen < 5) return;
+        const int32_t total = Teams(1).Score + Teams(2).Score;
+        if (lastTotal >= 0 && total != lastTotal)
+            overtimeScores.push_back({total - lastTotal, form->Tally.Plays});
+        lastTotal = total;
+    }
+};
+
+TEST_F(MatchTest, SuddenDeathEndsTheMatchAtTheFirstOvertimeScore) {
+    MatchRunOptions o = Short(4);
+    o.TieGameResolution = TieSuddenDeath;
+    LevelAtFullTime watch;
+    watch.Attach(o);
+    const MatchReport r = RunMatch(o);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_TRUE(GameInfo().GameOver);
+    EXPECT_GE(GameInfo().Quarter, 5) << "overtime was played";
+    ASSERT_EQ(watch.overtimeScores.size(), 1u) << "one score, and no convert after a touchdown";
+    const int32_t points = watch.overtimeScores[0].first;
+    EXPECT_TRUE(points == 6 || points == 3 || points == 1) << points;
+    EXPECT_EQ(std::abs(r.Home.Score - r.Visitors.Score), points);
+    EXPECT_EQ(r.Plays, watch.overtimeScores[0].second) << "no kick-off or down after the score";
 }
 
 // ---- The one-second tick -----------------------------------------------------------------
@@ -308,6 +353,36 @@ TEST_F(TimeOutTest, ATeamWithoutTimeOutsIsRefusedAndTheDialogWaitsForTheOther) {
     EXPECT_EQ(form.Tally.Team[2].TimeOutsUsed, 1);
     EXPECT_EQ(form.Tally.Team[1].TimeOutsUsed, 0);
     EXPECT_FALSE(GameInfo().GameClockRunning);
+}
+
+// A stray T opens the dialog; Esc or T again closes it at once with nothing used, neither
+// asking to quit nor opening a second dialog. (Should either happen, the N and the visitors'
+// button 2 that follow close what is open, and the checks below fail.)
+TEST_F(TimeOutTest, EscOrTClosesTheDialogWithoutATimeOut) {
+    for (const char* key : {"Esc", "T"}) {
+        SCOPED_TRACE(key);
+        StartWithScript(std::string("wait 300\nkey ") + key +
+                        " press\nwait 500\nkey N press\nwait 500\nkey 2 press\nwait 600000\n");
+        Teams(1).PlayMode = 1;
+        Teams(2).PlayMode = 1;
+        frmMain form;
+        form.FrameDelay = 20;
+        platform::SetActiveSink(&form);
+        clsGameInfo& g = GameInfo();
+        g.GameClockRunning = true;
+        g.PlayClockRunning = true;
+        form.Form_KeyDown(84); // T
+        EXPECT_LT(platform::TickCount(), 700u) << "closed by the key, not by what follows it";
+        EXPECT_FALSE(form.TimeOutDialogOpen());
+        EXPECT_FALSE(form.QuitDialogOpen());
+        EXPECT_EQ(Teams(1).TimeOutsLeft, 1);
+        EXPECT_EQ(Teams(2).TimeOutsLeft, 1);
+        EXPECT_EQ(form.Tally.Team[1].TimeOutsUsed + form.Tally.Team[2].TimeOutsUsed, 0);
+        EXPECT_TRUE(g.GameClockRunning);
+        EXPECT_TRUE(g.PlayClockRunning) << "the play clock goes on as before";
+        platform::SetActiveSink(nullptr);
+        TearDown();
+    }
 }
 
 TEST_F(TimeOutTest, NoDialogWhenNoHumanTeamHasATimeOut) {
