@@ -32,6 +32,9 @@ void frmMain::PlayGame() {
     QuarterSeen = 1;
     for (;;) {
         if (g.GameOver) {
+            // A sudden-death score ends the match within its period: count the seconds that ran.
+            if (g.Quarter == QuarterSeen)
+                Tally.GameSeconds += g.QuarterLength * 60 - (g.QuarterMinutes * 60 + g.QuarterSeconds);
             ShowPeriodStats();
             EndMatch(true);
         }

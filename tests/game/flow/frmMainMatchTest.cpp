@@ -193,6 +193,7 @@ TEST_F(MatchTest, SuddenDeathEndsTheMatchAtTheFirstOvertimeScore) {
     EXPECT_TRUE(points == 6 || points == 3 || points == 1) << points;
     EXPECT_EQ(std::abs(r.Home.Score - r.Visitors.Score), points);
     EXPECT_EQ(r.Plays, watch.overtimeScores[0].second) << "no kick-off or down after the score";
+    EXPECT_GT(r.GameSeconds, 4 * 2 * 60) << "the seconds of overtime count";
 }
 
 // ---- The one-second tick -----------------------------------------------------------------
