@@ -3,6 +3,7 @@
 //
 //   torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]
 //                 [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]
+//                 [--tie-resolution N]
 //   torqsim season [--seed N] [--week] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
@@ -29,11 +30,15 @@ const char* const Usage =
     "Usage:\n"
     "  torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]\n"
     "                [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]\n"
+    "                [--tie-resolution N]\n"
     "      plays a whole computer-against-computer match and prints the final score and both\n"
     "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR;\n"
     "      --league-week W plays the game of week W of the league (the current week, not yet\n"
     "      played) and writes its result there; --league names the league file (default \"99 Torq\");\n"
-    "      --time-limit S abandons a match still running after S seconds, writing nothing\n"
+    "      --time-limit S abandons a match still running after S seconds, writing nothing;\n"
+    "      --tie-resolution N settles a match level after four quarters as \"Tie Games\" does:\n"
+    "      0 five-minute periods until one ends with the scores apart (the default), 1 sudden\n"
+    "      death (five-minute periods until the first score), 2 the match ends in a tie\n"
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
@@ -52,6 +57,7 @@ struct MatchOptions {
     std::string League = torq::league::kDefaultLeague;
     std::optional<int16_t> LeagueWeek; // a league game of this week
     unsigned TimeLimit = 0;            // seconds of real time; 0: none
+    int32_t TieGameResolution = 0;     // "Tie Games": 0, 1 or 2
 };
 
 struct SeasonOptions {
@@ -111,6 +117,10 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 86400);
             if (!v) return Bad("--time-limit needs a number of seconds from 1 up");
             m->TimeLimit = static_cast<unsigned>(*v);
+        } else if (word == "--tie-resolution") {
+            std::optional<int64_t> v = apps::ParseNumber(line.Value(), 0, 2);
+            if (!v) return Bad("--tie-resolution needs 0, 1 or 2");
+            m->TieGameResolution = static_cast<int32_t>(*v);
         } else if (word == "--league-week") {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 32767);
             if (!v) return Bad("--league-week needs a week number from 1 up");
@@ -182,6 +192,7 @@ int RunMatch(const MatchOptions& m) {
     o.League = m.League;
     o.LeagueGame = m.LeagueWeek.has_value();
     o.Week = m.LeagueWeek.value_or(1);
+    o.TieGameResolution = m.TieGameResolution;
     const torq::MatchReport r = torq::RunMatch(o);
     platform::Shutdown();
     if (!r.Played) {

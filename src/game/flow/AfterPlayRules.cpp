@@ -107,6 +107,7 @@ PenaltyOutcome EnforceOffside(int16_t down, int16_t yardsToGo, int16_t row) {
     p.YardsToGo = static_cast<int16_t>(yardsToGo - 5);
     p.Down = static_cast<int16_t>(std::max(down - 1, 1));
     if (p.YardsToGo < 1) {
+        p.FirstDown = true;
         p.Down = 1;
         p.YardsToGo = 10;
     }

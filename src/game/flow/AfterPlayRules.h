@@ -81,6 +81,7 @@ struct PenaltyOutcome {
     int16_t BallOnPixel = 0;
     int16_t PenaltyYards = 0;
     YardLine Shown;
+    bool FirstDown = false; // the yards reached the line to gain: a new series for the offence
 };
 
 constexpr int16_t PenaltyDeepLimit = 2600;

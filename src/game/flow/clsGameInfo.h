@@ -15,6 +15,13 @@ public:
     virtual void SetEndofField(int32_t value) = 0;
 };
 
+// The codes of TieGameResolution ("Tie Games"): level after regulation, "2 Five Minute Halfs"
+// plays five-minute periods until one ends with the scores apart, "Sudden Death" plays them
+// until the first score, "End in Tie" ends the match.
+constexpr int32_t TieFiveMinutePeriods = 0;
+constexpr int32_t TieSuddenDeath = 1;
+constexpr int32_t TieEndsInTie = 2;
+
 class clsGameInfo {
 public:
     // ---- Settings (the front end writes them, the match reads them) ----

@@ -174,6 +174,13 @@ void frmMain::Form_KeyDown(int keyCode) {
         LastKey = std::string(1, static_cast<char>(keyCode));
         return;
     }
+    // While the time-out dialog is up, Esc and T close it without a time-out (a stray T costs
+    // nothing); neither asks to quit nor opens a second dialog.
+    if (timeOutOpen_ && (keyCode == 27 || keyCode == 84)) {
+        timeOutDismissed_ = true;
+        LastKey = std::string(1, static_cast<char>(keyCode));
+        return;
+    }
     // The character goes in first: the quit dialog, opened by Esc, reads the next key.
     switch (keyCode) {
     case 27:
@@ -274,6 +281,8 @@ int16_t frmMain::SpotX() {
 void frmMain::AddPoints(int16_t team, int16_t points) {
     Teams(team).Score = static_cast<int16_t>(Teams(team).Score + points);
     Tally.Team[static_cast<size_t>(team)].PointsScored += points;
+    // Every score of the match passes here, so this is where sudden death is decided.
+    if (points > 0 && SuddenDeathPeriod()) GameInfo().GameOver = true;
 }
 
 clsPlayBook& frmMain::PlayBookOf(int16_t team) {

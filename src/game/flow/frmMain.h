@@ -267,22 +267,40 @@ public:
 
     // The quit dialog is open.
     bool QuitDialogOpen() const { return quitOpen_; }
+    // The time-out dialog is open.
+    bool TimeOutDialogOpen() const { return timeOutOpen_; }
     // What the loop does when it sees a new quarter: half time, the end of regulation or of
     // an overtime period.
     void ActOnQuarterChange();
     // The quarter as the loop last saw it.
     int16_t QuarterSeen = 1;
+    // The clock ran out on a half (the second or fourth quarter) or on an overtime period
+    // during the down now finishing, and the loop has not acted on it yet: no kick-off of the
+    // old half follows a score, and the new period's clock does not run.
+    bool HalfEnded() const;
+    // An overtime period under "Sudden Death": the first score ends the match.
+    bool SuddenDeathPeriod() const;
+    // Offside: the flash and its enforcement; the same down again from the new spot, or a
+    // first down when the five yards reach the line to gain.
+    void CallOffside(clsTorqPlayer& offender);
 
 private:
     void RunScrimmageDown();
     void PrepareDown();
     bool PreSnapWait();
-    void CallOffside(clsTorqPlayer& offender);
+    // The convert by a play, one try from the spot: false when a penalty stopped it before
+    // the snap.
+    bool TryConvertPlay();
+    bool RunTimeOutDialog();
     void MovePursuitOffence(clsTorqPlayer& p, int32_t remembered);
     void RegisterKeys();
 
     int16_t playClock_ = 0;
     bool quitOpen_ = false;
+    bool timeOutOpen_ = false;
+    bool timeOutDismissed_ = false; // Esc or T closed the time-out dialog without a time-out
+    bool penaltyFirstDown_ = false; // the last enforced penalty gave the offence a first down
+    bool convertTry_ = false;       // a convert by a play is being run (it is not a down)
     int idCounterKeys_ = 0;
     std::array<std::shared_ptr<clsPlayBook>, 3> playBooks_{};
     std::shared_ptr<clsLogFile> log_;

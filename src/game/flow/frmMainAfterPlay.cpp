@@ -94,6 +94,7 @@ void frmMain::Flash_Penalty(clsTorqPlayer& offender) {
     PlayState = psPenaltyShown;
 
     rules::PenaltyOutcome p;
+    penaltyFirstDown_ = false;
     if (g.PenaltyCode == 2) {
         p = rules::EnforceOffside(g.Down, g.YardsToGo, BallOnPixel());
     } else if (g.PenaltyCode == 1) {
@@ -103,6 +104,7 @@ void frmMain::Flash_Penalty(clsTorqPlayer& offender) {
     }
     g.Down = p.Down;
     g.YardsToGo = p.YardsToGo;
+    penaltyFirstDown_ = p.FirstDown;
     BallOnPixel() = p.BallOnPixel;
     clsTorqTeam& team = Teams(offender.TeamNumber == 2 ? 2 : 1);
     team.PenalityYards += p.PenaltyYards;

@@ -79,16 +79,19 @@ void frmMain::tmrPlayClock_Timer() {
     if (g.PlayClockRunning) {
         SetPlayClockTime(static_cast<int16_t>(PlayClockTime() - 1));
         if (PlayClockTime() == 0) {
+            // Both clocks stop before the flash, which yields: the count is called once.
+            g.PlayClockRunning = false;
+            g.GameClockRunning = false;
             g.PenaltyCode = 1;
             Flash_Penalty(Teams(OffenseTeam).Player(7));
             SetPlayClockTime(g.PlayClockSeconds);
             PlayState = psDeadBall;
             PlayAborted = true;
-            g.PlayClockRunning = false;
-            g.GameClockRunning = false;
         }
     }
-    if (g.GameClockRunning) {
+    // What is left of a down that ended the half (a convert, the score screen) takes no time
+    // from the next period.
+    if (g.GameClockRunning && !HalfEnded()) {
         g.QuarterSeconds = static_cast<int16_t>(g.QuarterSeconds - 1);
         if (g.QuarterSeconds < 0) {
             if (g.QuarterMinutes > 0) {
@@ -117,7 +120,19 @@ void frmMain::TakeTimeOut() {
     auto mayCall = [](int team) {
         return Teams(team).TimeOutsLeft > 0 && !IsComputer(static_cast<int16_t>(team));
     };
-    if (!mayCall(1) && !mayCall(2)) return;
+    if (timeOutOpen_ || (!mayCall(1) && !mayCall(2))) return;
+    timeOutOpen_ = true;
+    timeOutDismissed_ = false;
+    const bool playClockWasRunning = GameInfo().PlayClockRunning;
+    const bool taken = RunTimeOutDialog();
+    timeOutOpen_ = false;
+    // Closed without a time-out: the play clock goes on as it was.
+    if (!taken) GameInfo().PlayClockRunning = playClockWasRunning;
+}
+
+// The time-out dialog until a team takes its time-out (true) or the dialog is closed with
+// Esc or T (false).
+bool frmMain::RunTimeOutDialog() {
     int dialogY = -400;
     for (;;) {
         if (dialogY < TimeOutRestY) {
@@ -134,7 +149,8 @@ void frmMain::TakeTimeOut() {
                 // A dialog that cannot be drawn leaves the field in view; the buttons still work.
             }
         });
-        if (platform::InputHasEnded()) return; // a headless run whose script is over: nobody can call it
+        // A headless run whose script is over: nobody can call it.
+        if (timeOutDismissed_ || platform::InputHasEnded()) return false;
         for (int16_t team = 1; team <= 2; ++team) {
             bool b1 = false, b2 = false;
             if (!PollButtons(team, &b1, &b2, nullptr)) continue;
@@ -144,12 +160,13 @@ void frmMain::TakeTimeOut() {
                 Teams(team).TimeOutsLeft = 0;
                 ++Tally.Team[static_cast<size_t>(team)].TimeOutsUsed;
                 GameInfo().GameClockRunning = false;
-                return;
+                return true;
             }
             PlayResourceSound(13);
         }
         platform::Sleep(static_cast<uint32_t>(FrameDelay > 0 ? FrameDelay : 10));
         platform::DoEvents();
+        if (timeOutDismissed_) return false;
     }
 }
 

@@ -32,11 +32,18 @@ void frmMain::PlayGame() {
     QuarterSeen = 1;
     for (;;) {
         if (g.GameOver) {
+            // A sudden-death score ends the match within its period: count the seconds that ran.
+            if (g.Quarter == QuarterSeen)
+                Tally.GameSeconds += g.QuarterLength * 60 - (g.QuarterMinutes * 60 + g.QuarterSeconds);
             ShowPeriodStats();
             EndMatch(true);
         }
         // The generator mixes the tick into every draw; nothing more to do here.
-        if (g.Quarter != QuarterSeen) ActOnQuarterChange();
+        if (g.Quarter != QuarterSeen) {
+            // A period's kick-off may itself end the match (a sudden-death return): look again.
+            ActOnQuarterChange();
+            continue;
+        }
         PrepareDown();
         switch (ChoosePlayType()) {
         case 1:
@@ -81,7 +88,9 @@ void frmMain::ActOnQuarterChange() {
     default:
         break;
     }
-    if (Teams(1).Score != Teams(2).Score || g.TieGameResolution != 0) {
+    // Level scores go on in five-minute periods, under "Sudden Death" only until the first
+    // score (AddPoints); "End in Tie" ends the match here.
+    if (Teams(1).Score != Teams(2).Score || g.TieGameResolution == TieEndsInTie) {
         g.GameOver = true;
         ShowPeriodStats();
         EndMatch(true);
@@ -95,6 +104,15 @@ void frmMain::ActOnQuarterChange() {
     g.BallOn = 35;
     PlayState = psOpeningKickOff;
     GoKickOff(2, 1);
+}
+
+bool frmMain::HalfEnded() const {
+    const int16_t quarter = GameInfo().Quarter;
+    return quarter != QuarterSeen && (quarter == 3 || quarter >= 5);
+}
+
+bool frmMain::SuddenDeathPeriod() const {
+    return GameInfo().TieGameResolution == TieSuddenDeath && QuarterSeen >= 5;
 }
 
 void frmMain::PrepareDown() {
@@ -172,6 +190,9 @@ int16_t frmMain::ChoosePlayType() {
             // A headless run whose script is over can press nothing more: the computer calls it.
             if (platform::InputHasEnded()) return computerChoice();
             OverlayFrame(true, paintDialog);
+            // A time count while the question waits: the penalty has been enforced and the
+            // down is not played; the loop asks again from the new spot.
+            if (PlayAborted) return 0;
         }
     } catch (const std::exception& e) {
         WriteToLog(std::string("ChoosePlayType: ") + e.what());

@@ -183,19 +183,18 @@ bool frmMain::PreSnapWait() {
     return PlayState != psDeadBall;
 }
 
-// Offside: the flash and its enforcement, then the same down is played again from the new
-// spot (a first down when the five yards reach the line to gain). The down is not measured
-// by the after-play rules, so the penalty yards are not counted twice.
+// The down is not measured by the after-play rules, so the penalty yards are not counted
+// twice. Short of the line to gain the same down is played again; reaching it gives the first
+// and 10 the enforcement set, counted as the offence's first down (but not on a convert).
 void frmMain::CallOffside(clsTorqPlayer& offender) {
     clsGameInfo& g = GameInfo();
     const int16_t down = g.Down;
     Flash_Penalty(offender);
     PlayState = psDeadBall;
     PlayAborted = true;
-    g.Down = down;
-    if (g.YardsToGo < 1) {
-        g.Down = 1;
-        g.YardsToGo = 10;
+    if (!penaltyFirstDown_) {
+        g.Down = down;
+    } else if (!convertTry_) {
         ++Teams(OffenseTeam).FirstDowns;
     }
     UpdateBoards();

@@ -87,7 +87,8 @@ void frmMain::RunTouchDownSequence() {
     OffenseTeam = scoringTeam;
     DefenseTeam = static_cast<int16_t>(3 - scoringTeam);
 
-    const int16_t choice = AskConvertType(scoringTeam);
+    // Under sudden death the touchdown has ended the match: no convert can change the result.
+    const int16_t choice = g.GameOver ? 0 : AskConvertType(scoringTeam);
     if (choice == 1) {
         BallOnPixel() = rules::ConvertRow;
         g.BallOn = rules::ConvertBallOn;
@@ -96,6 +97,9 @@ void frmMain::RunTouchDownSequence() {
         RunConvertPlay();
     }
     ShowScoreScreen(scoringTeam, true);
+    // After the last play of a half (or of the match) the convert is the end of it: the loop
+    // goes on to half time or the end of the match, not to a kick-off.
+    if (g.GameOver || HalfEnded()) return;
     g.BallOn = rules::KickOffBallOnTouchDown;
     SetCameraScrolling(g.UseSlidingField);
     GoKickOff(scoringTeam, static_cast<int16_t>(3 - scoringTeam));
@@ -106,15 +110,30 @@ void frmMain::RunConvertPlay() {
     BallOnPixel() = rules::ConvertRow;
     g.BallOn = rules::ConvertBallOn;
     g.SetEndofField(1);
+    convertTry_ = true;
+    // A time count (or offside) before the snap stops the try: it is tried again, with a
+    // play of its own, from the spot the penalty left.
+    while (!TryConvertPlay()) {
+    }
+    convertTry_ = false;
+}
+
+bool frmMain::TryConvertPlay() {
+    clsGameInfo& g = GameInfo();
     g.GameClockRunning = false;
+    PlayAborted = false;
     PlayState = psBetweenDowns;
     PassPlay = 0;
+    // The touchdown stopped the play clock wherever it stood: the call gets all of it.
+    if (g.UsePlayClock) SetPlayClockTime(g.PlayClockSeconds);
     GoHuddleUp();
     SelectPlay();
-    GoHuddleBreak();
-    GoFormation();
+    if (!PlayAborted) GoHuddleBreak();
+    if (!PlayAborted) GoFormation();
+    if (PlayAborted) return false;
     g.GameClockRunning = true;
     GoMotion();
+    if (PlayAborted) return false;
     g.PlayClockRunning = false;
     GoPlay();
     if (PlayState == psAboutToThrow) GoPass();
@@ -123,6 +142,7 @@ void frmMain::RunConvertPlay() {
         GoPursuit();
     }
     if (PlayState == psTouchDown) Flash_TouchDown(true);
+    return true;
 }
 
 void frmMain::FieldGoalOutcome(int16_t points) {
@@ -130,6 +150,12 @@ void frmMain::FieldGoalOutcome(int16_t points) {
     if (points > 0) {
         AddPoints(OffenseTeam, points);
         g.BallOn = rules::KickOffBallOnOpening;
+        if (g.GameOver || HalfEnded()) {
+            // The kick was the last play of the half or of the match: the score is shown, but
+            // there is no restart to choose.
+            ShowScoreScreen(OffenseTeam, true);
+            return;
+        }
         if (ShowScoreScreen(OffenseTeam, false) == 1) {
             GoKickOff(OffenseTeam, DefenseTeam);
             return;

@@ -9,6 +9,7 @@
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
 #include "platform/Backend.h"
+#include "platform/Events.h"
 #include "platform/Files.h"
 
 #include "support/HeadlessProgram.h"
@@ -137,6 +138,42 @@ TEST_F(AfterPlayWindowTest, OffsideCountsAgainstTheDefence) {
     EXPECT_EQ(Teams(1).Penalties, 0);
 }
 
+// Offside before the snap: short of the line to gain the same down is played again from
+// five yards on; reaching or passing it is first and 10, counted as a first down.
+TEST_F(AfterPlayWindowTest, OffsideGivesAFirstDownOnlyWhenItReachesTheLineToGain) {
+    struct Case {
+        int16_t down, toGo, row;
+        int16_t wantDown, wantToGo, wantRow;
+        int32_t wantFirstDowns;
+    };
+    const Case cases[] = {
+        {2, 8, 1500, 2, 3, 1405, 0},  // short: second down again, 3 to go
+        {1, 10, 1500, 1, 5, 1405, 0}, // first and 5
+        {3, 6, 1500, 3, 1, 1405, 0},  // one yard short still keeps third down
+        {3, 5, 1500, 1, 10, 1405, 1}, // exactly to the line
+        {2, 2, 1500, 1, 10, 1405, 1}, // past it
+        {3, 3, 600, 1, 10, 550, 1},   // near the goal the spot stops at the 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("down " + std::to_string(c.down) + " and " + std::to_string(c.toGo));
+        Teams(1).FirstDowns = 0;
+        Teams(2).Penalties = 0;
+        Teams(2).PenalityYards = 0;
+        form_->PlayAborted = false;
+        GameInfo().PenaltyCode = 2;
+        Situation(c.down, c.toGo, c.row, c.row);
+        form_->CallOffside(Teams(2).Player(1));
+        EXPECT_EQ(GameInfo().Down, c.wantDown);
+        EXPECT_EQ(GameInfo().YardsToGo, c.wantToGo);
+        EXPECT_EQ(Ball().BallOnPixel, c.wantRow);
+        EXPECT_EQ(Teams(1).FirstDowns, c.wantFirstDowns);
+        EXPECT_EQ(Teams(2).Penalties, 1);
+        EXPECT_EQ(Teams(2).PenalityYards, 5);
+        EXPECT_EQ(PlayState, psDeadBall);
+        EXPECT_TRUE(form_->PlayAborted) << "the down is not measured by the after-play rules";
+    }
+}
+
 TEST_F(AfterPlayWindowTest, MissedFieldGoalGivesTheOtherTeamItsOwn35) {
     // The kick was tried from the attacked half or from the own half: either way the other
     // team starts from its own 35.
@@ -167,6 +204,67 @@ TEST_F(AfterPlayWindowTest, ComputerBehindInTheFourthTakesTheBallAtItsOwn35After
     EXPECT_EQ(form_->Tally.Team[1].PointsScored, 3);
     EXPECT_EQ(OffenseTeam, 2) << "team 2, behind, scrimmages instead of receiving a kick-off";
     EXPECT_EQ(Ball().BallOnPixel, 1936);
+}
+
+// A score on a down during which the clock ran out. The convert is still tried; a kick-off
+// follows only while the half goes on. Under "Sudden Death" an overtime score ends the match
+// at once, without a convert. (Each kick-off counts as a play; the convert kick shows as the
+// field-goal play state.)
+TEST_F(AfterPlayWindowTest, NoKickOffAfterAScoreOnTheLastPlayOfAHalf) {
+    struct Case {
+        const char* what;
+        int16_t quarter, seen;
+        int32_t resolution;
+        int16_t points; // 0: a touchdown, else a field goal (3) or single (1)
+        bool wantConvert, wantKickOff, wantOver;
+    };
+    const Case cases[] = {
+        {"touchdown as the half runs out", 3, 2, TieFiveMinutePeriods, 0, true, false, false},
+        {"touchdown as regulation runs out", 5, 4, TieFiveMinutePeriods, 0, true, false, false},
+        {"touchdown as the first quarter runs out", 2, 1, TieFiveMinutePeriods, 0, true, true, false},
+        {"touchdown with time left", 2, 2, TieFiveMinutePeriods, 0, true, true, false},
+        {"field goal as the half runs out", 3, 2, TieFiveMinutePeriods, 3, false, false, false},
+        {"single as regulation runs out", 5, 4, TieFiveMinutePeriods, 1, false, false, false},
+        {"field goal as the first quarter runs out", 2, 1, TieFiveMinutePeriods, 3, false, true, false},
+        {"overtime touchdown, periods", 5, 5, TieFiveMinutePeriods, 0, true, true, false},
+        {"overtime touchdown, sudden death", 5, 5, TieSuddenDeath, 0, false, false, true},
+        {"overtime field goal, sudden death", 5, 5, TieSuddenDeath, 3, false, false, true},
+        {"regulation touchdown, sudden death", 4, 4, TieSuddenDeath, 0, true, true, false},
+    };
+    bool kickSeen = false;
+    platform::Timer watch;
+    watch.SetInterval(1);
+    watch.OnTimer = [&] { kickSeen |= PlayState == psFieldGoalPlay; };
+    watch.SetEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsGameInfo& g = GameInfo();
+        g.Quarter = c.quarter;
+        g.QuarterMinutes = c.seen == c.quarter ? 4 : g.QuarterLength;
+        g.QuarterSeconds = 0;
+        g.TieGameResolution = c.resolution;
+        g.GameOver = false;
+        form_->QuarterSeen = c.seen;
+        OffenseTeam = 1;
+        DefenseTeam = 2;
+        Teams(1).Score = Teams(2).Score = 0;
+        kickSeen = false;
+        const int32_t plays = form_->Tally.Plays;
+        if (c.points == 0) {
+            Situation(1, 10, 1200, 480);
+            BallCarrier = &Teams(1).Player(7);
+            PlayState = psTouchDown;
+            form_->RunTouchDownSequence();
+            EXPECT_GE(Teams(1).Score, 6);
+        } else {
+            form_->FieldGoalOutcome(c.points);
+            EXPECT_EQ(Teams(1).Score, c.points);
+        }
+        EXPECT_EQ(kickSeen, c.wantConvert);
+        EXPECT_EQ(form_->Tally.Plays - plays, c.wantKickOff ? 1 : 0);
+        EXPECT_EQ(g.GameOver, c.wantOver);
+    }
+    GameInfo().GameOver = false;
 }
 
 TEST_F(AfterPlayWindowTest, ComputerConvertChoiceThroughTheWindow) {

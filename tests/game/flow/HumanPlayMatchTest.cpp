@@ -4,6 +4,7 @@
 // switches the target receiver and throws, works the kick meter with presses of button 1, and
 // closes the last statistics screen. The match is ended after the planned downs.
 #include "game/flow/HumanAids.h"
+#include "game/flow/AfterPlayRules.h"
 #include "game/flow/MatchRunner.h"
 #include "game/flow/frmMainSelectPlay.h"
 #include "game/field/clsTorqPlayer.h"
@@ -38,8 +39,11 @@ class ScriptedPlayer {
 public:
     // modes: the teams' play modes; choices: the play type (1 scrimmage, 2 punt, 3 field goal)
     // the offence answers for each down in turn.
-    ScriptedPlayer(std::array<int32_t, 3> modes, std::vector<int> choices, bool twoOnKeys)
-        : modes_(modes), choices_(std::move(choices)), twoOnKeys_(twoOnKeys) {}
+    // stallFirst: the first play-type question is left unanswered until the play clock has
+    // run out on it.
+    ScriptedPlayer(std::array<int32_t, 3> modes, std::vector<int> choices, bool twoOnKeys,
+                   bool stallFirst = false)
+        : modes_(modes), choices_(std::move(choices)), twoOnKeys_(twoOnKeys), stallFirst_(stallFirst) {}
 
     void Attach(MatchRunOptions& o) {
         o.Prepare = [this](frmMain& form) {
@@ -66,6 +70,9 @@ public:
     std::vector<std::pair<int16_t, int16_t>> meterReleases; // (power, accuracy) at each release
     int activeDowns = 0;
     std::array<int, 3> keySetsSeen{};
+    int downsBeforePenalty = -1;    // active downs when the first time count was called
+    bool panelAfterPenalty = false; // the offence's panel was worked after it
+    int16_t rowBeforePenalty = 0, rowAfterPenalty = 0;
 
 private:
     const Keys& KeysOf(int16_t team) const { return twoOnKeys_ && team == 2 ? SecondSet : FirstSet; }
@@ -125,6 +132,14 @@ private:
         const Keys& k = KeysOf(offence);
         if (PlayState == psOpeningKickOff) return Tap(k.buttons[0]); // deep kick
         if (PlayState == psDeadBall || PlayState == psBetweenDowns) {
+            if (stallFirst_ && Teams(offence).Penalties == 0) {
+                rowBeforePenalty = frmMain::BallOnPixel();
+                return;
+            }
+            if (stallFirst_ && downsBeforePenalty < 0) {
+                downsBeforePenalty = activeDowns;
+                rowAfterPenalty = frmMain::BallOnPixel();
+            }
             const size_t n = std::min(static_cast<size_t>(activeDowns), choices_.size() - 1);
             return Tap(k.buttons[choices_[n] - 1]);
         }
@@ -141,6 +156,7 @@ private:
     void WorkPanel(frmMain::SelectPanelState& panel) {
         const Keys& k = KeysOf(panel.Team);
         panels.insert({panel.Team, panel.Team != OffenseTeam});
+        if (panel.Team == OffenseTeam && downsBeforePenalty >= 0) panelAfterPenalty = true;
         if (panel.PageMode == 1) return Tap(k.down);
         const bool offence = panel.Team == OffenseTeam;
         for (size_t place = 0; place < 4; ++place) {
@@ -188,6 +204,7 @@ private:
     std::array<int32_t, 3> modes_;
     std::vector<int> choices_;
     bool twoOnKeys_;
+    bool stallFirst_;
     int release_ = 0, releaseIn_ = 0;
     bool wasActive_ = false;
     int kickFires_ = 0, qbFires_ = 0, kickKey_ = 0;
@@ -267,6 +284,128 @@ TEST_F(HumanPlayMatch, TwoPeopleOnOneKeyboardPlayADownEach) {
     EXPECT_TRUE(player.panels.count({1, true})) << "the home side called its defence";
     EXPECT_GE(player.activeDowns, 2);
     EXPECT_TRUE(player.passInAir) << "the visitors' quarterback threw";
+}
+
+// A person who lets the play clock run out on the "Call the play" question: one time count,
+// the down is not played, and the next down is called as usual, on the panel, from the spot
+// five yards back.
+TEST_F(HumanPlayMatch, ATimeCountOnThePlayTypeQuestionIsCalledOnceAndTheDownIsCalledAgain) {
+    ScriptedPlayer player({0, 1, 2}, {1}, false, true);
+    const MatchReport r = Play(player);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_EQ(r.Home.Penalties, 1);
+    EXPECT_EQ(r.Home.PenaltyYards, 5);
+    EXPECT_EQ(player.downsBeforePenalty, 0) << "no play was run from the huddle";
+    EXPECT_EQ(player.rowAfterPenalty, player.rowBeforePenalty + 95);
+    EXPECT_TRUE(player.panelAfterPenalty) << "the next down started from the selection panel";
+    ASSERT_FALSE(player.chosen.empty());
+    EXPECT_GE(player.activeDowns, 1) << "the called play was run";
+}
+
+// A coach who never answers the "Call the play" question while his input stays alive. He
+// only answers the kick-off question, the score screen and the statistics screens.
+class Staller {
+public:
+    void Attach(MatchRunOptions& o) {
+        o.Prepare = [this](frmMain& form) {
+            form_ = &form;
+            Teams(1).PlayMode = 1;
+            auto device = std::make_shared<clsDirectInput>();
+            device->SetDevice(clsDirectInput::Keyboard);
+            SetInputDevice(1, device);
+            timer_.SetInterval(1);
+            timer_.OnTimer = [this] { Act(); };
+            timer_.SetEnabled(true);
+        };
+    }
+
+    struct TimeCount {
+        uint32_t tick = 0;
+        int16_t row = 0;
+        bool boardsAgree = false;
+    };
+    std::vector<TimeCount> timeCounts;
+    int extraPenalties = 0;   // more than one penalty between two looks
+    int homeDownsLinedUp = 0; // looks at a home down past the huddle
+
+private:
+    void Act() {
+        if (!form_) return;
+        Watch();
+        if (release_ != 0) {
+            if (--releaseIn_ > 0) return;
+            platform::SetKeyState(release_, false);
+            release_ = 0;
+            return;
+        }
+        // The kick-off question, and the score screen's choice after the visitors score.
+        if (form_->kickoffDialogOpen_ || (form_->scorePanelY_ == 0 && OffenseTeam == 2))
+            return Tap(scan::Insert);
+        // The statistics screens go on with any key; the space bar answers nothing else.
+        if (++calls_ % 40 == 0) Tap(SpaceBar);
+    }
+
+    void Watch() {
+        const int32_t penalties = Teams(1).Penalties;
+        if (penalties > seenPenalties_) {
+            extraPenalties += penalties - seenPenalties_ - 1;
+            const int16_t row = frmMain::BallOnPixel();
+            const rules::YardLine shown = rules::YardLineFromRow(row);
+            const clsGameInfo& g = GameInfo();
+            timeCounts.push_back(
+                {platform::TickCount(), row, shown.BallOn == g.BallOn && shown.EndofField == g.EndofField()});
+            seenPenalties_ = penalties;
+        }
+        const bool pastHuddle = PlayState >= psFormation && PlayState <= psPassInAir;
+        if (pastHuddle && OffenseTeam == 1) ++homeDownsLinedUp;
+    }
+
+    void Tap(int code) {
+        platform::SetKeyState(code, true);
+        release_ = code;
+        releaseIn_ = 2;
+    }
+
+    frmMain* form_ = nullptr;
+    platform::Timer timer_;
+    int32_t seenPenalties_ = 0;
+    int release_ = 0, releaseIn_ = 0;
+    int calls_ = 0;
+};
+
+TEST_F(HumanPlayMatch, ACoachWhoNeverCallsAPlayGetsOneTimeCountPerStallAndTheMatchEndsOnTheClock) {
+    std::ofstream(ScriptPath()) << "wait 86400000\n";
+    platform::BackendOptions options;
+    options.Kind = platform::BackendKind::Headless;
+    options.ScriptFile = ScriptPath();
+    platform::Start(options);
+    MatchRunOptions o;
+    o.Home = "Calgary Chinooks";
+    o.Visitors = "St. John's Whalers";
+    o.Seed = 5;
+    o.QuarterMinutes = 2;
+    o.TieGameResolution = TieEndsInTie; // a coach who never plays may never break a tie
+    Staller coach;
+    coach.Attach(o);
+    const MatchReport r = RunMatch(o);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_TRUE(GameInfo().GameOver) << "the match ended on the clock";
+    EXPECT_EQ(r.Quarters, 4);
+    EXPECT_EQ(r.GameSeconds, 4 * 2 * 60);
+    EXPECT_EQ(coach.homeDownsLinedUp, 0) << "no home down went past the huddle";
+    EXPECT_EQ(coach.extraPenalties, 0);
+    ASSERT_GE(coach.timeCounts.size(), 5u);
+    EXPECT_EQ(r.Home.Penalties, static_cast<int32_t>(coach.timeCounts.size()));
+    const uint32_t playClockMs = static_cast<uint32_t>(GameInfo().PlayClockSeconds) * 1000;
+    for (size_t i = 0; i < coach.timeCounts.size(); ++i) {
+        SCOPED_TRACE("time count " + std::to_string(i + 1));
+        const Staller::TimeCount& t = coach.timeCounts[i];
+        EXPECT_GT(t.row, rules::AttackedGoalLineRow) << "on the field of play";
+        EXPECT_LE(t.row, rules::PenaltyDeepLimit) << "short of the own goal line";
+        EXPECT_TRUE(t.boardsAgree) << "the boards show the new spot";
+        // One count per stall: the whole play clock ran again before the next one.
+        if (i > 0) EXPECT_GE(t.tick - coach.timeCounts[i - 1].tick, playClockMs - 1000);
+    }
 }
 
 } // namespace

@@ -18,8 +18,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace torq {
 namespace {
@@ -150,12 +152,57 @@ TEST_F(MatchTest, AnUnknownTeamIsReportedWithoutAMatch) {
     EXPECT_NE(r.Error.find("Nowhere Nobodies"), std::string::npos);
 }
 
+// Holds the scores level while the last down of regulation finishes, so that the tie rule
+// decides, and notes every change of the scores in overtime with the plays run by then.
+struct LevelAtFullTime {
+    platform::Timer timer;
+    frmMain* form = nullptr;
+    int32_t lastTotal = -1;
+    std::vector<std::pair<int32_t, int32_t>> overtimeScores; // (points scored, plays run by then)
+
+    void Attach(MatchRunOptions& o) {
+        o.Prepare = [this](frmMain& f) {
+            form = &f;
+            timer.SetInterval(1);
+            timer.OnTimer = [this] { Sample(); };
+            timer.SetEnabled(true);
+        };
+    }
+    void Sample() {
+        const clsGameInfo& g = GameInfo();
+        if (g.Quarter == 5 && form->QuarterSeen == 4) Teams(2).Score = Teams(1).Score;
+        if (form->QuarterSeen < 5) return;
+        const int32_t total = Teams(1).Score + Teams(2).Score;
+        if (lastTotal >= 0 && total != lastTotal)
+            overtimeScores.push_back({total - lastTotal, form->Tally.Plays});
+        lastTotal = total;
+    }
+};
+
+TEST_F(MatchTest, SuddenDeathEndsTheMatchAtTheFirstOvertimeScore) {
+    MatchRunOptions o = Short(4);
+    o.TieGameResolution = TieSuddenDeath;
+    LevelAtFullTime watch;
+    watch.Attach(o);
+    const MatchReport r = RunMatch(o);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_TRUE(GameInfo().GameOver);
+    EXPECT_GE(GameInfo().Quarter, 5) << "overtime was played";
+    ASSERT_EQ(watch.overtimeScores.size(), 1u) << "one score, and no convert after a touchdown";
+    const int32_t points = watch.overtimeScores[0].first;
+    EXPECT_TRUE(points == 6 || points == 3 || points == 1) << points;
+    EXPECT_EQ(std::abs(r.Home.Score - r.Visitors.Score), points);
+    EXPECT_EQ(r.Plays, watch.overtimeScores[0].second) << "no kick-off or down after the score";
+    EXPECT_GT(r.GameSeconds, 4 * 2 * 60) << "the seconds of overtime count";
+}
+
 // ---- The one-second tick -----------------------------------------------------------------
 struct TickCase {
     int16_t quarter, minutes, seconds;
     bool warning;
     int16_t wantQuarter, wantMinutes, wantSeconds;
     bool wantWarning, wantRunning;
+    int16_t quarterSeen = 0; // the quarter the match loop has acted on (0: the one ticking)
 };
 
 class TickTest : public ::testing::TestWithParam<TickCase> {};
@@ -172,6 +219,7 @@ TEST_P(TickTest, SettlesTheGameClock) {
     g.ThreeMinuteWarning = c.warning;
     g.GameClockRunning = true;
     g.PlayClockRunning = false;
+    form.QuarterSeen = c.quarterSeen != 0 ? c.quarterSeen : c.quarter;
     form.tmrPlayClock_Timer();
     EXPECT_EQ(g.Quarter, c.wantQuarter);
     EXPECT_EQ(g.QuarterMinutes, c.wantMinutes);
@@ -195,7 +243,12 @@ INSTANTIATE_TEST_SUITE_P(Clock, TickTest,
                              // ...is dropped at the start of the third...
                              TickCase{2, 0, 0, true, 3, 15, 0, false, false},
                              // ...and stays on in overtime.
-                             TickCase{5, 2, 0, true, 5, 1, 59, true, true}));
+                             TickCase{5, 2, 0, true, 5, 1, 59, true, true},
+                             // A convert after the half ran out takes nothing from the third...
+                             TickCase{3, 15, 0, false, 3, 15, 0, false, true, 2},
+                             // ...nor from an overtime period; a new second quarter does run.
+                             TickCase{5, 5, 0, true, 5, 5, 0, true, true, 4},
+                             TickCase{2, 15, 0, false, 2, 14, 59, false, true, 1}));
 
 TEST(PlayClockTick, ATimeCountAbortsTheDownAndResetsThePlayClock) {
     CreateTeams();
@@ -227,17 +280,17 @@ TEST(PlayClockTick, ATimeCountAbortsTheDownAndResetsThePlayClock) {
 // ---- The end of regulation ---------------------------------------------------------------
 // Headless with no script: the end-of-match statistics screen has nobody to wait for.
 TEST_F(MatchTest, ATiedMatchEndsAfterRegulationUnlessPlayedOn) {
-    for (int32_t resolution : {1, 2}) {
+    {
         CreateTeams();
         frmMain form;
         bool ended = false;
         form.MatchEnded = [&](const frmMain&) { ended = true; };
-        GameInfo().TieGameResolution = resolution;
+        GameInfo().TieGameResolution = TieEndsInTie;
         GameInfo().GameType = 0;
         GameInfo().GameOver = false;
         GameInfo().Quarter = 5;
         Teams(1).Score = Teams(2).Score = 10;
-        EXPECT_THROW(form.ActOnQuarterChange(), MatchOver) << "resolution " << resolution;
+        EXPECT_THROW(form.ActOnQuarterChange(), MatchOver);
         EXPECT_TRUE(ended);
         EXPECT_TRUE(GameInfo().GameOver);
     }
@@ -301,6 +354,36 @@ TEST_F(TimeOutTest, ATeamWithoutTimeOutsIsRefusedAndTheDialogWaitsForTheOther) {
     EXPECT_EQ(form.Tally.Team[2].TimeOutsUsed, 1);
     EXPECT_EQ(form.Tally.Team[1].TimeOutsUsed, 0);
     EXPECT_FALSE(GameInfo().GameClockRunning);
+}
+
+// A stray T opens the dialog; Esc or T again closes it at once with nothing used, neither
+// asking to quit nor opening a second dialog. (Should either happen, the N and the visitors'
+// button 2 that follow close what is open, and the checks below fail.)
+TEST_F(TimeOutTest, EscOrTClosesTheDialogWithoutATimeOut) {
+    for (const char* key : {"Esc", "T"}) {
+        SCOPED_TRACE(key);
+        StartWithScript(std::string("wait 300\nkey ") + key +
+                        " press\nwait 500\nkey N press\nwait 500\nkey 2 press\nwait 600000\n");
+        Teams(1).PlayMode = 1;
+        Teams(2).PlayMode = 1;
+        frmMain form;
+        form.FrameDelay = 20;
+        platform::SetActiveSink(&form);
+        clsGameInfo& g = GameInfo();
+        g.GameClockRunning = true;
+        g.PlayClockRunning = true;
+        form.Form_KeyDown(84); // T
+        EXPECT_LT(platform::TickCount(), 700u) << "closed by the key, not by what follows it";
+        EXPECT_FALSE(form.TimeOutDialogOpen());
+        EXPECT_FALSE(form.QuitDialogOpen());
+        EXPECT_EQ(Teams(1).TimeOutsLeft, 1);
+        EXPECT_EQ(Teams(2).TimeOutsLeft, 1);
+        EXPECT_EQ(form.Tally.Team[1].TimeOutsUsed + form.Tally.Team[2].TimeOutsUsed, 0);
+        EXPECT_TRUE(g.GameClockRunning);
+        EXPECT_TRUE(g.PlayClockRunning) << "the play clock goes on as before";
+        platform::SetActiveSink(nullptr);
+        TearDown();
+    }
 }
 
 TEST_F(TimeOutTest, NoDialogWhenNoHumanTeamHasATimeOut) {
