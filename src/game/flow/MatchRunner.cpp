@@ -177,9 +177,10 @@ MatchReport RunMatch(const MatchRunOptions& options) {
     form.MatchEnded = [&report](const frmMain& f) {
         report.Played = true;
         // A match decided on the clock ends when the loop sees the quarter after the last one
-        // played; one ended in the middle of a quarter (quit) counts that quarter.
+        // played; one ended in the middle of a quarter (a quit, a sudden-death score) counts
+        // that quarter.
         const clsGameInfo& g = GameInfo();
-        report.Quarters = g.GameOver ? g.Quarter - 1 : g.Quarter;
+        report.Quarters = g.GameOver && !f.Tally.DecidedByScore ? g.Quarter - 1 : g.Quarter;
         report.GameSeconds = f.Tally.GameSeconds;
         report.Plays = f.Tally.Plays;
         report.Frames = f.Tally.Frames;

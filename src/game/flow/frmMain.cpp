@@ -282,7 +282,10 @@ void frmMain::AddPoints(int16_t team, int16_t points) {
     Teams(team).Score = static_cast<int16_t>(Teams(team).Score + points);
     Tally.Team[static_cast<size_t>(team)].PointsScored += points;
     // Every score of the match passes here, so this is where sudden death is decided.
-    if (points > 0 && SuddenDeathPeriod()) GameInfo().GameOver = true;
+    if (points > 0 && SuddenDeathPeriod()) {
+        GameInfo().GameOver = true;
+        Tally.DecidedByScore = true;
+    }
 }
 
 clsPlayBook& frmMain::PlayBookOf(int16_t team) {

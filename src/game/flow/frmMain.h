@@ -45,6 +45,8 @@ struct MatchTally {
     int32_t Frames = 0;                   // frames run
     int32_t MaxQuarter = 0;
     bool ResultWritten = false;
+    // A score decided the match in the middle of a period (sudden death), not the clock.
+    bool DecidedByScore = false;
 };
 
 // What EndMatch throws: the match is over (its window released, the league written). The

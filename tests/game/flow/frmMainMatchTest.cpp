@@ -194,6 +194,10 @@ TEST_F(MatchTest, SuddenDeathEndsTheMatchAtTheFirstOvertimeScore) {
     EXPECT_EQ(std::abs(r.Home.Score - r.Visitors.Score), points);
     EXPECT_EQ(r.Plays, watch.overtimeScores[0].second) << "no kick-off or down after the score";
     EXPECT_GT(r.GameSeconds, 4 * 2 * 60) << "the seconds of overtime count";
+    // The period the score came in counts as played, as its seconds do.
+    EXPECT_EQ(r.Quarters, GameInfo().Quarter);
+    EXPECT_GT(r.GameSeconds, 4 * 2 * 60 + (r.Quarters - 5) * 5 * 60);
+    EXPECT_LE(r.GameSeconds, 4 * 2 * 60 + (r.Quarters - 4) * 5 * 60);
 }
 
 // ---- The one-second tick -----------------------------------------------------------------
