@@ -42,6 +42,9 @@ protected:
         Teams(2).SmallName = "Whalers";
         Teams(1).Score = 7;
         Teams(2).Score = 3;
+        g.BallOn = 35;
+        g.SetEndofField(1);
+        for (int team = 1; team <= 2; ++team) Render().Board->SetTeamNames(team, Teams(team).SmallName);
         form_->FrameDelay = 50;
     }
 
@@ -191,6 +194,7 @@ TEST_F(DecisionView, ThePanelLettersTheSituationAndAnUnusedPlayClockIsShownNowhe
         const platform::Surface& panel = *frames_.back();
         const std::string line = SituationLine(Render(), form_->PlayClockTime());
         EXPECT_NE(line.find("2nd & 7"), std::string::npos) << line;
+        EXPECT_NE(line.find("Ball on Whalers 35"), std::string::npos) << line;
         EXPECT_NE(line.find("Q1 12:34"), std::string::npos) << line;
         EXPECT_EQ(line.find("Play clock"), used ? line.find("Play clock 15") : std::string::npos) << line;
         EXPECT_EQ(TeamScoreText(Render(), 1), "Chinooks 7 ");
@@ -217,6 +221,7 @@ TEST_F(DecisionView, ThePanelLettersTheSituationAndAnUnusedPlayClockIsShownNowhe
         };
         const platform::Rect boardClock{50 + 27, 360 + 44, 50 + 72, 360 + 70},
             panelClock{15 + 72, 20 + 25, 15 + 116, 20 + 51};
+        if (!used) Save(Back(), "line-up-no-play-clock");
         if (used) {
             EXPECT_GT(lit(boardClock), 50);
             EXPECT_GT(lit(panelClock), 50);
