@@ -166,12 +166,6 @@ std::string Ordinal(int16_t n) {
     }
 }
 
-std::string Trimmed(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
@@ -182,9 +176,18 @@ void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
     // From the huddle to the snap the clocks stand in the top-left corner; the scoreboard
     // until the teams are set.
     const bool lineUp = PlayState == psFormation, motion = PlayState == psReadyForSnap;
-    const bool huddle = r.HuddleBoards && PlayState == psBetweenDowns;
+    // Once the down moves on (or a time count ends it) the huddle's boards are over.
+    if (PlayState != psBetweenDowns) r.HuddleBoards = false;
+    const bool huddle = r.HuddleBoards;
     if (lineUp || motion || huddle) PaintPlayClockOnView(r, playClock);
     if (lineUp || huddle) PaintScoreBoardOnView(r, playClock);
+}
+
+std::string TeamShortName(int16_t team) {
+    const std::string& name = Teams(team).SmallName;
+    const size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 std::string SituationLine(const frmMain::RenderState& r, int16_t playClock) {
@@ -193,7 +196,7 @@ std::string SituationLine(const frmMain::RenderState& r, int16_t playClock) {
     if (f.BallOn < 55) {
         // The half the offence attacks belongs to the defence.
         const int16_t owner = GameInfo().EndofField() == 1 ? DefenseTeam : OffenseTeam;
-        line += Trimmed(Teams(owner).SmallName) + " ";
+        line += TeamShortName(owner) + " ";
     }
     line += std::to_string(f.BallOn) + "   Q" + std::to_string(f.Quarter) + " " + ShownClock(r);
     if (GameInfo().UsePlayClock) line += "   Play clock " + std::to_string(playClock);
@@ -201,7 +204,7 @@ std::string SituationLine(const frmMain::RenderState& r, int16_t playClock) {
 }
 
 std::string TeamScoreText(const frmMain::RenderState& r, int team) {
-    return Trimmed(Teams(team).SmallName) + " " +
+    return TeamShortName(static_cast<int16_t>(team)) + " " +
            std::to_string(ShownFigures(r).Score[static_cast<size_t>(team)]) + " ";
 }
 

@@ -33,12 +33,6 @@ bool QuarterbackHasBall(int16_t team) {
     return players.size() >= 7 && players[6] && players[6]->PHasBall;
 }
 
-std::string SideName(int16_t team) {
-    const std::string& name = Teams(team).SmallName;
-    const size_t first = name.find_first_not_of(' ');
-    return first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 bool VisitorsOnSecondKeys() {
@@ -118,7 +112,7 @@ std::string frmMain::KeysPrompt() const {
     if (ArcadePerson(defence) && PlayState == psFormation)
         forDefence = ButtonName(defence, 1) + " next player";
     if (forOffence.empty() || forDefence.empty()) return forOffence + forDefence;
-    return SideName(offence) + ": " + forOffence + "      " + SideName(defence) + ": " + forDefence;
+    return TeamShortName(offence) + ": " + forOffence + "      " + TeamShortName(defence) + ": " + forDefence;
 }
 
 void frmMain::PaintKeysPrompt() {

@@ -69,8 +69,8 @@ struct frmMain::RenderState {
     std::string BoardClock;
     // Every figure has been drawn on the clock panel's and the scoreboard's faces once.
     bool PlayClockComposed = false, BoardComposed = false;
-    // Set from the huddle to the line-up: the boards stand over the field while the state is
-    // "between downs" (a time count during the selection ends that at once).
+    // Set from the huddle to the line-up: the boards stand over the field while the state stays
+    // "between downs" (the first frame in another state, a time count's too, clears it).
     bool HuddleBoards = false;
     // Which board was drawn in the frame being composed and in the one before: a board that
     // was not on view slides in again.
@@ -97,6 +97,8 @@ void PaintFocusMarkers(frmMain::RenderState& r);
 void PaintBoards(frmMain::RenderState& r, int16_t playClock);
 // The scoreboard alone, over whatever the frame holds (a dialog waiting for a choice).
 void PaintScoreBoardOnView(frmMain::RenderState& r, int16_t playClock);
+// A team's short name as the board writes it (blanks trimmed).
+std::string TeamShortName(int16_t team);
 // What the board shows, in one line of words for the selection panel, which covers the field:
 // down and distance, the ball's spot, quarter and game clock, and the play clock when it is used.
 std::string SituationLine(const frmMain::RenderState& r, int16_t playClock);

@@ -246,6 +246,8 @@ TEST_F(DecisionView, TheKickMeterStandsBesideTheKickerInsideTheView) {
     const Kick kicks[] = {{"convert-meter", true, 0, 0},
                           {"field-goal-meter", false, 690, 1100},
                           {"field-goal-meter-own-end", false, 1035, 2560}};
+    // The meter lives for the process: the needles are put back for the tests that follow.
+    const clsKickMeter before = ProcessKickMeter();
     for (const Kick& kick : kicks) {
         SCOPED_TRACE(kick.name);
         RestartWithScript("wait 300\nkey 1 down\nwait 400\nkey 1 up\nwait 300\nkey 1 down\nwait 400\n"
@@ -279,6 +281,7 @@ TEST_F(DecisionView, TheKickMeterStandsBesideTheKickerInsideTheView) {
         EXPECT_EQ(outside, 0);
         EXPECT_TRUE(saved) << "both needles moved";
     }
+    ProcessKickMeter() = before;
 }
 
 // At the line a person's offence sets with 2 and snaps with 1: the snap waits for him (five

@@ -7,6 +7,7 @@
 
 #include "game/flow/modTorqFootball.h"
 #include "platform/Backend.h"
+#include "platform/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,12 @@ protected:
         options.Kind = platform::BackendKind::Headless;
         options.ScriptFile = script_.string();
         platform::Start(options);
+        platform::ClearKeyboard(); // a key pressed by the script before is not held into this one
     }
     void TearDown() override {
         SetInputDevice(1, nullptr);
         SetInputDevice(2, nullptr);
+        platform::ClearKeyboard();
         RenderScene::TearDown();
         if (!script_.empty()) std::filesystem::remove(script_);
     }
