@@ -37,9 +37,12 @@ void SyncPlayClock(const frmMain::RenderState& r, clsPlayClock& panel, int16_t p
     if (all || panel.ClockTime() != clock) panel.SetClockTime(clock);
     if (all || panel.pcDown() != f.Down) panel.SetpcDown(f.Down);
     if (all || panel.ToGo() != f.ToGo) panel.SetToGo(f.ToGo);
-    // Without the play clock its window stays empty: a count that never ends means nothing.
-    if (GameInfo().UsePlayClock && (all || panel.PlayClockTime() != playClock))
+    // Without the play clock it is not shown at all: a count that never ends means nothing.
+    if (!GameInfo().UsePlayClock) {
+        if (all) panel.ErasePlayClock();
+    } else if (all || panel.PlayClockTime() != playClock) {
         panel.SetPlayClockTime(playClock);
+    }
 }
 
 void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t playClock, bool all) {
@@ -48,8 +51,11 @@ void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t play
     if (all || board.ClockTime() != clock) board.SetClockTime(clock);
     if (all || board.pcDown() != f.Down) board.SetpcDown(f.Down);
     if (all || board.ToGo() != f.ToGo) board.SetToGo(f.ToGo);
-    if (GameInfo().UsePlayClock && (all || board.PlayClockTime() != playClock))
+    if (!GameInfo().UsePlayClock) {
+        if (all) board.ErasePlayClock();
+    } else if (all || board.PlayClockTime() != playClock) {
         board.SetPlayClockTime(playClock);
+    }
     if (all || board.BallOn() != f.BallOn) board.SetBallOn(f.BallOn);
     if (all || board.Quarter() != f.Quarter) board.SetQuarter(f.Quarter);
     for (int team = 1; team <= 2; ++team) {

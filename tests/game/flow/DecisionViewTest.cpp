@@ -210,24 +210,37 @@ TEST_F(DecisionView, ThePanelLettersTheSituationAndAnUnusedPlayClockIsShownNowhe
         EXPECT_LT(BoardShown(panel), 0.5) << "nothing covers the diagrams";
         Save(panel, used ? "selection-panel" : "selection-panel-no-play-clock");
 
-        // At the line both boards stand; their play-clock windows are lit only when it is used.
+        // At the line both boards stand. With the play clock, its black window shows its
+        // digits; without, its place (window and label) is plain shading, one colour a row.
         PlayState = psFormation;
         for (int i = 0; i < 14; ++i) ASSERT_TRUE(form_->ComposeFrame()); // both at rest
-        auto lit = [&](const platform::Rect& r) {
+        auto count = [&](const platform::Rect& r, bool black) {
             int n = 0;
             for (int y = r.Top; y < r.Bottom; ++y)
-                for (int x = r.Left; x < r.Right; ++x) n += Back().GetPixel(x, y) != Back().MatchColour(0);
+                for (int x = r.Left; x < r.Right; ++x)
+                    n += (Back().GetPixel(x, y) == Back().MatchColour(0)) == black;
             return n;
         };
-        const platform::Rect boardClock{50 + 27, 360 + 44, 50 + 72, 360 + 70},
-            panelClock{15 + 72, 20 + 25, 15 + 116, 20 + 51};
-        if (!used) Save(Back(), "line-up-no-play-clock");
+        auto plainRows = [&](const platform::Rect& r) {
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < r.Right; ++x)
+                    if (Back().GetPixel(x, y) != Back().GetPixel(r.Left, y)) return false;
+            return true;
+        };
+        // The windows and their labels on the screen (faces at (50, 360) and (15, 20)).
+        const platform::Rect boardClock{50 + 26, 360 + 43, 50 + 72, 360 + 70},
+            panelClock{15 + 70, 20 + 24, 15 + 116, 20 + 51};
+        const platform::Rect boardPlace{50 + 20, 360 + 41, 50 + 80, 360 + 86},
+            panelPlace{15 + 65, 20 + 26, 15 + 120, 20 + 68};
         if (used) {
-            EXPECT_GT(lit(boardClock), 50);
-            EXPECT_GT(lit(panelClock), 50);
+            EXPECT_GT(count(boardClock, true), 200);
+            EXPECT_GT(count(boardClock, false), 50);
+            EXPECT_GT(count(panelClock, true), 200);
+            EXPECT_GT(count(panelClock, false), 50);
         } else {
-            EXPECT_EQ(lit(boardClock), 0);
-            EXPECT_EQ(lit(panelClock), 0);
+            EXPECT_TRUE(plainRows(boardPlace));
+            EXPECT_TRUE(plainRows(panelPlace));
+            Save(Back(), "line-up-no-play-clock");
         }
         PlayState = 0;
     }
