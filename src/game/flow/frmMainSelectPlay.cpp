@@ -39,14 +39,15 @@ constexpr Place Places[4] = {{1, 1, 0, 130}, {250, 1, 250, 130}, {1, 150, 0, 277
 struct PanelLine {
     std::string text;
     platform::SurfacePtr picture;
-    // align 0 centres the line on x, 1 ends it at x.
+    // align 0 centres the line on x, 1 ends it at x; it slides with the panel (clipped).
     void Paint(platform::Surface& back, const std::string& now, int x, int y, int align) {
         if (!picture || now != text) {
             text = now;
             picture = TextSurface(now, 10, false, Yellow, Black, back.Depth());
         }
         if (!picture) return;
-        CopyWhole(back, align == 0 ? x - picture->Width() / 2 : x - picture->Width(), y, picture, true);
+        const int left = align == 0 ? x - picture->Width() / 2 : x - picture->Width();
+        ClippedCopy(back, left, y, *picture, {0, 0, picture->Width(), picture->Height()}, true);
     }
 };
 
@@ -158,7 +159,6 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
         keysHint = TextSurface(hint, 9, false, Yellow, Black, DepthOf(render_));
     }
 
-    // The panel covers the field and its boards: what the board shows is lettered onto it.
     PanelLine situation, homeScore, visitorsScore;
     s.Running = true;
     while (!PlaySelected && !PlayAborted) {
@@ -181,18 +181,19 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
         }
         OverlayFrame(true, [&](platform::Surface& back) {
             if (s.Panel) ClippedCopy(back, s.PanelX, 0, *s.Panel, {0, 0, 640, 479}, true);
+            // Down, distance, the ball's spot and the clocks under the plays, and the score in
+            // the top-right corner beside the title: the board's figures, since the panel
+            // covers the board. They come in with the panel.
+            if (s.Panel && render_) {
+                situation.Paint(back, SituationLine(*render_, PlayClockTime()), s.PanelX + 380, 352, 0);
+                homeScore.Paint(back, TeamScoreText(*render_, 1), s.PanelX + 634, 2, 1);
+                visitorsScore.Paint(back, TeamScoreText(*render_, 2), s.PanelX + 634, 20, 1);
+            }
             if (s.PanelInPlace) {
                 CopyWhole(back, 130, 48, s.PlaysSprite, true);
                 PaintTeamLogo(team, 15, 5);
                 // Under the three lines of help.
                 if (keysHint) CopyWhole(back, 330 - keysHint->Width() / 2, 440, keysHint, true);
-                // Down, distance, the ball's spot and the clocks under the plays; the score in
-                // the top-right corner, beside the title.
-                if (render_) {
-                    situation.Paint(back, SituationLine(*render_, PlayClockTime()), 380, 352, 0);
-                    homeScore.Paint(back, TeamScoreText(*render_, 1), 634, 2, 1);
-                    visitorsScore.Paint(back, TeamScoreText(*render_, 2), 634, 20, 1);
-                }
             }
         });
         if (defence && PlayClockTime() <= 1) break;
