@@ -17,7 +17,16 @@ struct frmMain::HumanAids {
     std::array<clsTargetArrow, 3> Arrows{}; // [1], [2]
     clsReceiverWindow Window;
     bool MeterCut = false;
+    // The visitors' keys under a dialog and the keys prompt, lettered again only when their
+    // words change.
+    std::string KeysHintText, PromptText;
+    platform::SurfacePtr KeysHint, Prompt;
 };
+
+// Two people share the keyboard: the visitors play on the second set of keys.
+bool VisitorsOnSecondKeys();
+// What a side calls its button n (1..4): the key of its set on the keyboard, else the pad's.
+std::string ButtonName(int16_t team, int button);
 
 // The one kick meter of the process: made on the first read and kept, needles and all.
 clsKickMeter& ProcessKickMeter();

@@ -177,6 +177,11 @@ public:
     HumanAids& Aids();
     void PaintKickMeter();
     void PaintReceiverWindow();
+    // The keys that act now for a person's side in Arcade Mode, from the line to the throw
+    // ("2 set · 1 snap"); empty while no such side has a key to press.
+    std::string KeysPrompt() const;
+    // The prompt in one line at the bottom of the view.
+    void PaintKeysPrompt();
     // ==== end of a person at the controls =====================================================
 
     // ==== frame rendering (frmMainRender.cpp) =============================================
@@ -201,6 +206,12 @@ public:
     void ShowFlash(int16_t row, int16_t team);
     // Paints a team's logo (145 x 110) with its top-left corner at (x, y) of the frame.
     void PaintTeamLogo(int16_t team, int16_t y, int16_t x);
+    // Over a dialog that waits for a side's choice (width x height, centred): the scoreboard,
+    // which slides in when it was not on view in the frame before, and, when two people share
+    // the keyboard, the visitors' keys for the dialog's buttons along its bottom edge.
+    void PaintOverDialog(int32_t width, int32_t height, const std::string& visitorsKeys);
+    // From the huddle until the teams line up, the clocks and the scoreboard stand over the field.
+    void ShowBoardsInHuddle(bool on);
     struct RenderState;
     std::shared_ptr<RenderState> render_;
     // ==== end of frame rendering ==========================================================
@@ -298,6 +309,8 @@ private:
     void RegisterKeys();
 
     int16_t playClock_ = 0;
+    // A person's offence pressed its snap key at the line: the motion phase snaps at once.
+    bool snapAtLine_ = false;
     bool quitOpen_ = false;
     bool timeOutOpen_ = false;
     bool timeOutDismissed_ = false; // Esc or T closed the time-out dialog without a time-out

@@ -1,5 +1,6 @@
 // The camera and the boards of a drawn frame: the view follows the play, the clock panel and
-// the scoreboard slide in while the teams line up, and the goal posts stand over the players.
+// the scoreboard slide in while a side decides (the play-type question, the huddle and its
+// break) and while the teams line up, and the goal posts stand over the players.
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/ResourceLibrary.h"
@@ -36,7 +37,12 @@ void SyncPlayClock(const frmMain::RenderState& r, clsPlayClock& panel, int16_t p
     if (all || panel.ClockTime() != clock) panel.SetClockTime(clock);
     if (all || panel.pcDown() != f.Down) panel.SetpcDown(f.Down);
     if (all || panel.ToGo() != f.ToGo) panel.SetToGo(f.ToGo);
-    if (all || panel.PlayClockTime() != playClock) panel.SetPlayClockTime(playClock);
+    // Without the play clock it is not shown at all: a count that never ends means nothing.
+    if (!GameInfo().UsePlayClock) {
+        if (all) panel.ErasePlayClock();
+    } else if (all || panel.PlayClockTime() != playClock) {
+        panel.SetPlayClockTime(playClock);
+    }
 }
 
 void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t playClock, bool all) {
@@ -45,7 +51,11 @@ void SyncBoard(const frmMain::RenderState& r, clsScoreBoard& board, int16_t play
     if (all || board.ClockTime() != clock) board.SetClockTime(clock);
     if (all || board.pcDown() != f.Down) board.SetpcDown(f.Down);
     if (all || board.ToGo() != f.ToGo) board.SetToGo(f.ToGo);
-    if (all || board.PlayClockTime() != playClock) board.SetPlayClockTime(playClock);
+    if (!GameInfo().UsePlayClock) {
+        if (all) board.ErasePlayClock();
+    } else if (all || board.PlayClockTime() != playClock) {
+        board.SetPlayClockTime(playClock);
+    }
     if (all || board.BallOn() != f.BallOn) board.SetBallOn(f.BallOn);
     if (all || board.Quarter() != f.Quarter) board.SetQuarter(f.Quarter);
     for (int team = 1; team <= 2; ++team) {
@@ -121,29 +131,91 @@ void MoveCamera(frmMain::RenderState& r) {
     r.Camera.SetPosition();
 }
 
-void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
-    if (GameInfo().ShowGoalPosts && r.Posts) r.Posts->PaintPosts();
-    const bool lineUp = PlayState == psFormation, motion = PlayState == psReadyForSnap;
-    if (lineUp && r.LastPlayState != psFormation) {
-        // The boards slide in again each time the teams line up.
-        if (r.PlayClock) r.PlayClock->ResetPosition();
-        if (r.Board) r.Board->ResetPosition();
-    }
-    r.LastPlayState = PlayState;
+void PaintScoreBoardOnView(frmMain::RenderState& r, int16_t playClock) {
+    if (!r.Board || r.BoardOnView) return;
+    if (!r.BoardWasOnView) r.Board->ResetPosition();
+    r.BoardOnView = true;
     try {
-        if ((lineUp || motion) && r.PlayClock) {
-            SyncPlayClock(r, *r.PlayClock, playClock, !r.PlayClockComposed);
-            r.PlayClockComposed = true;
-            r.PlayClock->PaintClock();
-        }
-        if (lineUp && r.Board) {
-            SyncBoard(r, *r.Board, playClock, !r.BoardComposed);
-            r.BoardComposed = true;
-            r.Board->PaintScoreBoard(false);
-        }
+        SyncBoard(r, *r.Board, playClock, !r.BoardComposed);
+        r.BoardComposed = true;
+        r.Board->PaintScoreBoard(false);
     } catch (const std::exception&) {
         // A board that cannot be drawn is left out of this frame.
     }
+}
+
+namespace {
+
+void PaintPlayClockOnView(frmMain::RenderState& r, int16_t playClock) {
+    if (!r.PlayClock) return;
+    if (!r.ClockWasOnView) r.PlayClock->ResetPosition();
+    r.ClockOnView = true;
+    try {
+        SyncPlayClock(r, *r.PlayClock, playClock, !r.PlayClockComposed);
+        r.PlayClockComposed = true;
+        r.PlayClock->PaintClock();
+    } catch (const std::exception&) {
+        // A panel that cannot be drawn is left out of this frame.
+    }
+}
+
+std::string Ordinal(int16_t n) {
+    switch (n) {
+    case 1:
+        return "1st";
+    case 2:
+        return "2nd";
+    case 3:
+        return "3rd";
+    default:
+        return std::to_string(n) + "th";
+    }
+}
+
+} // namespace
+
+void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
+    if (GameInfo().ShowGoalPosts && r.Posts) r.Posts->PaintPosts();
+    r.BoardWasOnView = r.BoardOnView;
+    r.ClockWasOnView = r.ClockOnView;
+    r.BoardOnView = r.ClockOnView = false;
+    // From the huddle to the snap the clocks stand in the top-left corner; the scoreboard
+    // until the teams are set.
+    const bool lineUp = PlayState == psFormation, motion = PlayState == psReadyForSnap;
+    // Once the down moves on (or a time count ends it) the huddle's boards are over.
+    if (PlayState != psBetweenDowns) r.HuddleBoards = false;
+    const bool huddle = r.HuddleBoards;
+    if (lineUp || motion || huddle) PaintPlayClockOnView(r, playClock);
+    if (lineUp || huddle) PaintScoreBoardOnView(r, playClock);
+}
+
+std::string TeamShortName(int16_t team) {
+    const std::string& name = Teams(team).SmallName;
+    const size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+std::string SituationLine(const frmMain::RenderState& r, int16_t playClock) {
+    const frmMain::RenderState::Figures f = ShownFigures(r);
+    std::string line = Ordinal(f.Down) + " & " + std::to_string(f.ToGo) + "   Ball on ";
+    if (f.BallOn < 55) {
+        // The half the offence attacks belongs to the defence.
+        const int16_t owner = GameInfo().EndofField() == 1 ? DefenseTeam : OffenseTeam;
+        line += TeamShortName(owner) + " ";
+    }
+    line += std::to_string(f.BallOn) + "   Q" + std::to_string(f.Quarter) + " " + ShownClock(r);
+    if (GameInfo().UsePlayClock) line += "   Play clock " + std::to_string(playClock);
+    return line + " ";
+}
+
+std::string TeamScoreText(const frmMain::RenderState& r, int team) {
+    return TeamShortName(static_cast<int16_t>(team)) + " " +
+           std::to_string(ShownFigures(r).Score[static_cast<size_t>(team)]) + " ";
+}
+
+void frmMain::ShowBoardsInHuddle(bool on) {
+    if (render_) render_->HuddleBoards = on;
 }
 
 } // namespace torq

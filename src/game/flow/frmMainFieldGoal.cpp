@@ -62,7 +62,8 @@ int16_t frmMain::GoFieldGoal(bool pat) {
     // The aim: the computer's distance factor, or the meter for a user who kicks himself.
     rules::KickTarget target;
     int16_t distance = 0, targetX = 0;
-    if (Teams(kicking).PlayMode == 0 && AimWithKickMeter(kicker, &distance, &targetX)) {
+    const bool meterAim = Teams(kicking).PlayMode == 0 && AimWithKickMeter(kicker, &distance, &targetX);
+    if (meterAim) {
         target = {targetX, static_cast<int16_t>(kicker.PCurrentY() - distance)};
     } else {
         const int16_t d = static_cast<int16_t>(RandomNumber(20, 35));
@@ -70,8 +71,10 @@ int16_t frmMain::GoFieldGoal(bool pat) {
     }
 
     PlayWave("ReadySet", 0, false);
-    WaitForKickSnap(kicking, true);
+    // A person's kicker keeps the view on him and his meter until the snap.
+    WaitForKickSnap(kicking, !meterAim);
     KickMeterShown = false;
+    SetCameraScrolling(g.UseSlidingField);
     platform::Sleep(1000);
     PlayWave("Hut", 0, true);
     ball.BallVisible = true;

@@ -124,6 +124,9 @@ bool frmMain::AimWithKickMeter(clsTorqPlayer& kicker, int16_t* distance, int16_t
     // when the button is let go, which sets that half of the kick.
     ReadKickMeter(kicker.PCurrentX(), kicker.PCurrentY(), -1);
     KickMeterShown = true;
+    // The view stands on the kicker, so that he and the meter beside him are both in it.
+    SetCameraScrolling(false);
+    CameraFollowPlayer(kicker);
     int16_t value = 0, last = 0;
     for (int16_t mode = 0; mode <= 1; ++mode) {
         while (buttonDown()) {

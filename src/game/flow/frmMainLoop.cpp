@@ -179,6 +179,7 @@ int16_t frmMain::ChoosePlayType() {
                 // Without its picture the dialog still takes the buttons.
             }
             PaintTeamLogo(team, 110, 180);
+            PaintOverDialog(224, 159, "Q, E, Z");
         };
         OverlayFrame(false, paintDialog);
         for (;;) {

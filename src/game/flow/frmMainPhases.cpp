@@ -49,6 +49,7 @@ void frmMain::GoHuddleUp() {
     LoadOffensePlay(PlayFilePath("OHuddle.ply"));
     LoadDefensePlay(PlayFilePath("DHuddle.ply"));
     LoadDepthChart(0);
+    ShowBoardsInHuddle(true);
     for (int frame = 0; frame < 50; ++frame) {
         for (int16_t i = 1; i <= 12; ++i) {
             clsTorqPlayer& o = Teams(OffenseTeam).Player(i);
@@ -113,6 +114,7 @@ void frmMain::DefenseFormation() {
 }
 
 void frmMain::GoFormation() {
+    ShowBoardsInHuddle(false);
     LoadDepthChart(0);
     OffenseFormation();
     DefenseFormation();
@@ -127,8 +129,10 @@ void frmMain::GoFormation() {
 }
 
 // The wait between the line-up and the snap: a computer (or coach-mode) offence snaps after
-// 5 to 35 frames, an arcade offence on button 2. A user-controlled defender may be switched
-// with button 1 and is offside once he crosses the line. False when offside was called.
+// 5 to 35 frames. A person's offence sets with button 2 (the motion starts) or snaps at once
+// with button 1; each acts on a fresh press, so a key still held from the play call does
+// nothing. A user-controlled defender may be switched with button 1 and is offside once he
+// crosses the line. False when offside was called.
 bool frmMain::PreSnapWait() {
     const int32_t count = RandomNumber(5, 35);
     const bool arcadeOffence = Teams(OffenseTeam).PlayMode == 0 && InputDevice(OffenseTeam);
@@ -144,11 +148,17 @@ bool frmMain::PreSnapWait() {
         }
     }
     bool button1WasDown = false;
+    bool setHeld = true, snapHeld = true;
+    snapAtLine_ = false;
     for (int32_t frame = 0; PlayState == psFormation; ++frame) {
         if (arcadeOffence) {
-            bool b2 = false;
-            PollButtons(OffenseTeam, nullptr, &b2, nullptr);
-            if (b2) break;
+            bool b1 = false, b2 = false;
+            PollButtons(OffenseTeam, &b1, &b2, nullptr);
+            const bool set = b2 && !setHeld;
+            snapAtLine_ = b1 && !snapHeld;
+            setHeld = b2;
+            snapHeld = b1;
+            if (set || snapAtLine_) break;
             // A headless run whose script is over can press nothing more: the count snaps it.
             if (platform::InputHasEnded() && frame >= count) break;
         } else if (frame >= count) {
@@ -200,10 +210,16 @@ void frmMain::CallOffside(clsTorqPlayer& offender) {
     UpdateBoards();
 }
 
+// The men in motion go until the snap. A person's offence snaps with a fresh press of button 1
+// (and at once when 1 was pressed at the line); the snap waits for him while the play clock
+// runs. Any other offence snaps when its quarterback is ready, or by the clocks below.
 void frmMain::GoMotion() {
-    PlayState = psReadyForSnap;
+    PlayState = snapAtLine_ ? psSnapped : psReadyForSnap;
+    snapAtLine_ = false;
     const int16_t clockAtStart = PlayClockTime();
     const uint32_t startTick = platform::TickCount();
+    const bool personSnaps = Teams(OffenseTeam).PlayMode == 0 && InputDevice(OffenseTeam);
+    bool snapHeld = true;
     int32_t frames = 0;
     while (PlayState == psReadyForSnap) {
         for (int16_t i = 1; i <= 12; ++i) {
@@ -225,7 +241,16 @@ void frmMain::GoMotion() {
         const bool stoppedClockSnap =
             !GameInfo().PlayClockRunning &&
             (!platform::TickBefore(platform::TickCount(), startTick + 3000) || frames >= 60);
-        if (PlayState == psReadyForSnap && (clockSnap || stoppedClockSnap)) PlayState = psSnapped;
+        if (personSnaps) {
+            bool b1 = false;
+            PollButtons(OffenseTeam, &b1, nullptr, nullptr);
+            if (b1 && !snapHeld) PlayState = psSnapped;
+            snapHeld = b1;
+        }
+        // A headless run whose script is over can press nothing more: the clocks snap it.
+        const bool clocksSnap = !personSnaps || platform::InputHasEnded();
+        if (PlayState == psReadyForSnap && clocksSnap && (clockSnap || stoppedClockSnap))
+            PlayState = psSnapped;
         const bool arcadeDefence = Teams(DefenseTeam).PlayMode == 0;
         for (int16_t i = 1; i <= 12; ++i) {
             clsTorqPlayer& d = Teams(DefenseTeam).Player(i);

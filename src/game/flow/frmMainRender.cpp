@@ -57,6 +57,7 @@ bool frmMain::ComposeFrame() {
         ball.PaintBall();
     }
     PaintBoards(*render_, PlayClockTime());
+    PaintKeysPrompt();
     PaintKickMeter();
     return true;
 }

@@ -62,7 +62,6 @@ struct frmMain::RenderState {
     std::unique_ptr<clsPlayClock> PlayClock;
     std::unique_ptr<clsScoreBoard> Board;
     std::unique_ptr<clsGoalPosts> Posts;
-    int32_t LastPlayState = -1;
     // The camera was told what to follow; until then it shows the ball's spot.
     bool CameraAimed = false;
     // What the boards show: the game clock as the tick last gave it ("" until the first), and
@@ -70,6 +69,12 @@ struct frmMain::RenderState {
     std::string BoardClock;
     // Every figure has been drawn on the clock panel's and the scoreboard's faces once.
     bool PlayClockComposed = false, BoardComposed = false;
+    // Set from the huddle to the line-up: the boards stand over the field while the state stays
+    // "between downs" (the first frame in another state, a time count's too, clears it).
+    bool HuddleBoards = false;
+    // Which board was drawn in the frame being composed and in the one before: a board that
+    // was not on view slides in again.
+    bool BoardOnView = false, ClockOnView = false, BoardWasOnView = false, ClockWasOnView = false;
     struct Figures {
         bool Set = false;
         int16_t Down = 0, ToGo = 0, BallOn = 0, Quarter = 0;
@@ -90,5 +95,14 @@ void PaintFocusMarkers(frmMain::RenderState& r);
 // Brings the boards' figures up to date with the game (only what changed is composed again)
 // and draws them as the play state asks; the posts when they are switched on.
 void PaintBoards(frmMain::RenderState& r, int16_t playClock);
+// The scoreboard alone, over whatever the frame holds (a dialog waiting for a choice).
+void PaintScoreBoardOnView(frmMain::RenderState& r, int16_t playClock);
+// A team's short name as the board writes it (blanks trimmed).
+std::string TeamShortName(int16_t team);
+// What the board shows, in one line of words for the selection panel, which covers the field:
+// down and distance, the ball's spot, quarter and game clock, and the play clock when it is used.
+std::string SituationLine(const frmMain::RenderState& r, int16_t playClock);
+// A team's name and score as the board shows it, in words, for the selection panel.
+std::string TeamScoreText(const frmMain::RenderState& r, int team);
 
 } // namespace torq

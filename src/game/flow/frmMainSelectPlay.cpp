@@ -2,6 +2,7 @@
 // choice, a human side on the sliding selection panel (formations, the formation picture and
 // pages of four play diagrams, worked with the direction pad and four buttons).
 #include "game/flow/frmMainSelectPlay.h"
+#include "game/flow/HumanAids.h"
 #include "game/presentation/SheetColours.h"
 
 #include "game/field/clsTorqTeam.h"
@@ -33,6 +34,22 @@ struct Place {
     int PicX, PicY, TextX, TextY;
 };
 constexpr Place Places[4] = {{1, 1, 0, 130}, {250, 1, 250, 130}, {1, 150, 0, 277}, {250, 150, 250, 277}};
+
+// A line of words painted on the panel, lettered again only when its text changes.
+struct PanelLine {
+    std::string text;
+    platform::SurfacePtr picture;
+    // align 0 centres the line on x, 1 ends it at x; it slides with the panel (clipped).
+    void Paint(platform::Surface& back, const std::string& now, int x, int y, int align) {
+        if (!picture || now != text) {
+            text = now;
+            picture = TextSurface(now, 10, false, Yellow, Black, back.Depth());
+        }
+        if (!picture) return;
+        const int left = align == 0 ? x - picture->Width() / 2 : x - picture->Width();
+        ClippedCopy(back, left, y, *picture, {0, 0, picture->Width(), picture->Height()}, true);
+    }
+};
 
 std::string WithoutExtension(const std::string& name) {
     return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
@@ -135,15 +152,14 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
     lstFormations_Click();
     // With two people on one keyboard the panel says whose keys work it.
     platform::SurfacePtr keysHint;
-    if (DrawFrames && InputDevice(2) && InputDevice(2)->KeySet() == 2) {
+    if (DrawFrames && VisitorsOnSecondKeys()) {
         const std::string hint =
             team == 2 ? "Visitors' keys: W A X D move, Q E Z C are buttons 1 2 3 4 "
                       : "Home keys: arrow keys move, Insert Home Delete End are buttons 1 2 3 4 ";
         keysHint = TextSurface(hint, 9, false, Yellow, Black, DepthOf(render_));
     }
 
-    platform::SurfacePtr clockText;
-    int16_t clockShown = 0;
+    PanelLine situation, homeScore, visitorsScore;
     s.Running = true;
     while (!PlaySelected && !PlayAborted) {
         // A headless run whose script is over can press nothing more: the computer calls it.
@@ -165,18 +181,19 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
         }
         OverlayFrame(true, [&](platform::Surface& back) {
             if (s.Panel) ClippedCopy(back, s.PanelX, 0, *s.Panel, {0, 0, 640, 479}, true);
+            // Down, distance, the ball's spot and the clocks under the plays, and the score in
+            // the top-right corner beside the title: the board's figures, since the panel
+            // covers the board. They come in with the panel.
+            if (s.Panel && render_) {
+                situation.Paint(back, SituationLine(*render_, PlayClockTime()), s.PanelX + 380, 352, 0);
+                homeScore.Paint(back, TeamScoreText(*render_, 1), s.PanelX + 634, 2, 1);
+                visitorsScore.Paint(back, TeamScoreText(*render_, 2), s.PanelX + 634, 20, 1);
+            }
             if (s.PanelInPlace) {
                 CopyWhole(back, 130, 48, s.PlaysSprite, true);
                 PaintTeamLogo(team, 15, 5);
-                // Under the three lines of help, clear of the play clock beside the plays.
+                // Under the three lines of help.
                 if (keysHint) CopyWhole(back, 330 - keysHint->Width() / 2, 440, keysHint, true);
-                // The play clock runs while the side chooses: its seconds stand under the plays.
-                if (!clockText || clockShown != PlayClockTime()) {
-                    clockShown = PlayClockTime();
-                    clockText = TextSurface("Play clock " + std::to_string(clockShown) + " ", 11, false,
-                                            Yellow, Black, back.Depth());
-                }
-                CopyWhole(back, 500, 354, clockText, true);
             }
         });
         if (defence && PlayClockTime() <= 1) break;

@@ -74,6 +74,12 @@ void ComposeText(const platform::SurfacePtr& sheet, const std::string& text, con
 
 // ---- clsPlayClock ----
 
+void EraseWithColumn(const platform::SurfacePtr& sheet, const platform::Rect& area, int32_t column) {
+    if (!sheet) return;
+    for (int32_t y = area.Top; y < area.Bottom; ++y)
+        sheet->FillRect({area.Left, y, area.Right, y + 1}, sheet->GetPixel(column, y));
+}
+
 void clsPlayClock::Create(const platform::SurfacePtr& backBuffer) {
     if (!backBuffer) throw std::runtime_error("the clock panel needs a back buffer");
     const char* name = backBuffer->Depth() == 8 ? "SPRITE_PLAYCLOCK" : "SPRITE_PLAYCLOCK_16";
@@ -138,6 +144,19 @@ void clsPlayClock::SetPlayClockTime(int16_t value) {
     playClockTime_ = value;
     LargeDigit(TensDigit(value), 71, 24);
     LargeDigit(UnitsDigit(value), 95, 24);
+}
+
+void clsPlayClock::ErasePlayClock() {
+    // The window (71, 24; 47 x 29, with its border from 69, 22) covers the game clock's
+    // bottom-right corner: that corner comes back as the clock's column 65 shows it, its right
+    // border (112, 113) is carried down, and the rest, "PLAY" too, takes the plain shading of
+    // column 122 beside the window.
+    if (!sheet_) return;
+    EraseWithColumn(sheet_, {69, 22, 112, 27}, 65);
+    EraseWithColumn(sheet_, {112, 25, 114, 27}, 65);
+    sheet_->FillRect({112, 24, 114, 25}, sheet_->GetPixel(112, 21));
+    EraseWithColumn(sheet_, {114, 22, 122, 27}, 122);
+    EraseWithColumn(sheet_, {66, 27, 122, 70}, 122);
 }
 
 } // namespace torq

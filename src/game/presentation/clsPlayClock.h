@@ -37,6 +37,10 @@ int32_t DigitCellX(int digit, int32_t step);
 void ComposeText(const platform::SurfacePtr& sheet, const std::string& text, const std::string& font,
                  double points, uint32_t textColour, uint32_t backColour, uint32_t key, int16_t x, int16_t y);
 
+// Paints over an area of a sheet with the colours of one of its columns, row by row: what was
+// drawn there goes and the face's own shading stays.
+void EraseWithColumn(const platform::SurfacePtr& sheet, const platform::Rect& area, int32_t column);
+
 class clsPlayClock {
 public:
     // Loads "SPRITE_PLAYCLOCK" (8 bits) or "SPRITE_PLAYCLOCK_16" (any other depth) from the
@@ -60,6 +64,8 @@ public:
     void SetPlayClockTime(int16_t value);
     int16_t ToGo() const { return toGo_; }
     void SetToGo(int16_t value);
+    // Takes the play clock's window and label off the face, for a match played without one.
+    void ErasePlayClock();
 
     // For the match window and tests.
     const platform::SurfacePtr& Sheet() const { return sheet_; }

@@ -150,4 +150,10 @@ bool clsScoreBoard::DrawArrow() {
     return ComposeCell(sheet_, endofField_ == 1 ? 247 : 268, ArrowY, ArrowW, ArrowH, 211, 56);
 }
 
+void clsScoreBoard::ErasePlayClock() {
+    // The window (26, 43; 48 x 29) and "PLAY CLOCK" under it, shaded like the plain strip
+    // between the quarter and the team names.
+    EraseWithColumn(sheet_, {20, 41, 82, 87}, 272);
+}
+
 } // namespace torq

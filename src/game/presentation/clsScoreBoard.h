@@ -50,6 +50,8 @@ public:
     void SetScore(int team, int16_t value);
     void SetTimeOuts(int team, int16_t value);
     void SetTeamNames(int team, const std::string& text);
+    // Takes the play clock's window and label off the face, for a match played without one.
+    void ErasePlayClock();
     // The arrow: end 1 (the ball is in the half the offence attacks) or any other value.
     void SetEndofField(int32_t value) override;
 

@@ -5,9 +5,17 @@
 #include "game/flow/frmMainRenderState.h"
 #include "support/MidPlayScene.h"
 
+#include "game/flow/modTorqFootball.h"
+#include "platform/Backend.h"
+#include "platform/Input.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace torq::testing {
 
@@ -38,6 +46,30 @@ protected:
     platform::Surface& Back() { return *form_->render_->View1.Surface.BackBuffer; }
 
     std::unique_ptr<frmMain> form_;
+};
+
+// The scene with an input script for the rest of the test (the scene starts without one), and
+// the devices it gives the sides cleared again afterwards.
+class ScriptedRenderScene : public RenderScene {
+protected:
+    void RestartWithScript(const std::string& text) {
+        script_ = std::filesystem::temp_directory_path() / ("torq-scene-" + std::to_string(::getpid()));
+        std::ofstream(script_) << text;
+        platform::Shutdown();
+        platform::BackendOptions options;
+        options.Kind = platform::BackendKind::Headless;
+        options.ScriptFile = script_.string();
+        platform::Start(options);
+        platform::ClearKeyboard(); // a key pressed by the script before is not held into this one
+    }
+    void TearDown() override {
+        SetInputDevice(1, nullptr);
+        SetInputDevice(2, nullptr);
+        platform::ClearKeyboard();
+        RenderScene::TearDown();
+        if (!script_.empty()) std::filesystem::remove(script_);
+    }
+    std::filesystem::path script_;
 };
 
 } // namespace torq::testing

@@ -5,39 +5,16 @@
 #include "game/input/clsDirectInput.h"
 #include "platform/Clock.h"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 namespace torq {
 namespace {
 
 using testing::Copy;
 using testing::DifferingPixels;
-using testing::RenderScene;
 
-class RenderMarkers : public RenderScene {
+class RenderMarkers : public testing::ScriptedRenderScene {
 protected:
     int16_t ViewX() { return form_->render_->View1.ViewX(); }
     int16_t ViewY() { return form_->render_->View1.ViewY(); }
-
-    // Runs the rest of the test under an input script (the fixture starts without one).
-    void RestartWithScript(const std::string& text) {
-        script_ = std::filesystem::temp_directory_path() / ("torq-markers-" + std::to_string(::getpid()));
-        std::ofstream(script_) << text;
-        platform::Shutdown();
-        platform::BackendOptions options;
-        options.Kind = platform::BackendKind::Headless;
-        options.ScriptFile = script_.string();
-        platform::Start(options);
-    }
-    void TearDown() override {
-        SetInputDevice(1, nullptr);
-        SetInputDevice(2, nullptr);
-        RenderScene::TearDown();
-        if (!script_.empty()) std::filesystem::remove(script_);
-    }
-    std::filesystem::path script_;
 };
 
 TEST_F(RenderMarkers, TheCameraFollowsThePlayerOrTheBallItIsGiven) {

@@ -1,4 +1,5 @@
-// The match's question pictures. Each shows its question and the keys that answer it. The
+// The match's question pictures. Each shows its question and the keys that answer it (the
+// visitors' own keys, when two people share the keyboard, are lettered on by the match). The
 // dialog is cut at (1, 1) with its size less one, so column 0 and row 0 are never shown; the
 // team's logo is painted over the top-left corner, so titles sit to the right of it.
 #include "art/Library.h"
@@ -35,12 +36,6 @@ void Option(cairo_t* cr, double x, double y, const std::string& key, const std::
     DrawText(cr, text, x + size + 14, y, size, kWhite);
 }
 
-// The visitors' keys when both sides are people on one keyboard (their buttons 1, 2, 3 are
-// Q, E and Z), in small letters along the bottom edge.
-void SecondKeys(cairo_t* cr, double centreX, double y, const std::string& keys) {
-    DrawText(cr, "2 players on keys: visitors " + keys, centreX, y, 8, Rgb{190, 200, 230}, Align::Centre);
-}
-
 IndexedImage Done(const Canvas& c) {
     return c.Quantise(GamePalette::Get().KeyGreen());
 }
@@ -66,7 +61,6 @@ IndexedImage DrawKickoffDialog() {
     DrawText(cr, "OFF", 155, 54, 19, kYellow, Align::Centre);
     Option(cr, 14, 96, "1", "Deep kick");
     Option(cr, 14, 121, "2", "Onside kick");
-    SecondKeys(cr, 100, 142, "Q, E");
     return Done(c);
 }
 
@@ -78,7 +72,6 @@ IndexedImage DrawPatDialog() {
     DrawText(cr, "VERT", 152, 54, 19, kYellow, Align::Centre);
     Option(cr, 12, 96, "1", "Kick: 1 point");
     Option(cr, 12, 121, "2", "Play: 2 points");
-    SecondKeys(cr, 100, 142, "Q, E");
     return Done(c);
 }
 
@@ -91,7 +84,6 @@ IndexedImage DrawPlayTypeDialog() {
     Option(cr, 16, 84, "1", "Scrimmage play");
     Option(cr, 16, 108, "2", "Punt");
     Option(cr, 16, 132, "3", "Field goal");
-    SecondKeys(cr, 112, 152, "Q, E, Z");
     return Done(c);
 }
 
