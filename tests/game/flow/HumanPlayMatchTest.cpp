@@ -213,8 +213,14 @@ private:
 
 class HumanPlayMatch : public testing::HumanPlayFixture {
 protected:
-    MatchReport Play(ScriptedPlayer& player) {
-        std::ofstream(ScriptPath()) << "wait 900000\n";
+    MatchReport Play(ScriptedPlayer& player) { return PlayWatched(player, 3, 15, 900000); }
+
+    // Calgary at home against St. John's, the person's side watched and steered by the given
+    // object, with a script that keeps input alive for scriptMs.
+    template <class Watcher>
+    MatchReport PlayWatched(Watcher& watcher, uint32_t seed, int quarterMinutes, uint32_t scriptMs,
+                            int32_t tieGameResolution = 0) {
+        std::ofstream(ScriptPath()) << "wait " << scriptMs << "\n";
         platform::BackendOptions options;
         options.Kind = platform::BackendKind::Headless;
         options.ScriptFile = ScriptPath();
@@ -222,9 +228,10 @@ protected:
         MatchRunOptions o;
         o.Home = "Calgary Chinooks";
         o.Visitors = "St. John's Whalers";
-        o.Seed = 3;
-        o.QuarterMinutes = 15;
-        player.Attach(o);
+        o.Seed = seed;
+        o.QuarterMinutes = quarterMinutes;
+        o.TieGameResolution = tieGameResolution;
+        watcher.Attach(o);
         return RunMatch(o);
     }
 };
@@ -374,20 +381,9 @@ private:
 };
 
 TEST_F(HumanPlayMatch, ACoachWhoNeverCallsAPlayGetsOneTimeCountPerStallAndTheMatchEndsOnTheClock) {
-    std::ofstream(ScriptPath()) << "wait 86400000\n";
-    platform::BackendOptions options;
-    options.Kind = platform::BackendKind::Headless;
-    options.ScriptFile = ScriptPath();
-    platform::Start(options);
-    MatchRunOptions o;
-    o.Home = "Calgary Chinooks";
-    o.Visitors = "St. John's Whalers";
-    o.Seed = 5;
-    o.QuarterMinutes = 2;
-    o.TieGameResolution = TieEndsInTie; // a coach who never plays may never break a tie
     Staller coach;
-    coach.Attach(o);
-    const MatchReport r = RunMatch(o);
+    // A coach who never plays may never break a tie.
+    const MatchReport r = PlayWatched(coach, 5, 2, 86400000, TieEndsInTie);
     ASSERT_TRUE(r.Played) << r.Error;
     EXPECT_TRUE(GameInfo().GameOver) << "the match ended on the clock";
     EXPECT_EQ(r.Quarters, 4);
