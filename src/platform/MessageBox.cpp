@@ -65,6 +65,13 @@ MessageAnswer CancelAnswer(MessageButtons buttons) {
     }
 }
 
+// Where no window can be had, the terminal is the one place left to say it; nobody can
+// answer, so the box's cancelling answer is taken.
+MessageAnswer SayOnTerminal(const std::string& text, const std::string& title, MessageButtons buttons) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return CancelAnswer(buttons);
+}
+
 MessageLook& Look() {
     static MessageLook look;
     return look;
@@ -76,10 +83,8 @@ MessageAnswer ShowInView(const std::string& text, const std::string& title, Mess
     const bool opened = !DisplayOpen();
     if (opened) OpenDisplay(false, 16, title);
     if (!sdl::MainWindow()) {
-        // No window can be had: the terminal is the one place left to say it.
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         if (opened) CloseDisplay();
-        return CancelAnswer(buttons);
+        return SayOnTerminal(text, title, buttons);
     }
     ui::MessageWindow box(text, title, buttons, icon, Look());
     // Presses made while the box was up were meant for it: a Return pressed twice to close it
@@ -95,6 +100,7 @@ MessageAnswer ShowInView(const std::string& text, const std::string& title, Mess
 MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageButtons buttons,
                           MessageIcon icon) {
     if (IsHeadless()) return ShowHeadless(text, title, buttons);
+    if (!IsStarted()) return SayOnTerminal(text, title, buttons); // no back end, no window
     return ShowInView(text, title, buttons, icon);
 }
 

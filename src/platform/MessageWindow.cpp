@@ -14,6 +14,7 @@ constexpr int TitleBar = 20;
 constexpr int IconSize = 32;
 constexpr int ButtonWidth = 88, ButtonHeight = 28, ButtonGap = 12;
 constexpr int MinWidth = 240;
+constexpr int MaxWidth = 636, MaxHeight = 476; // the 640 x 480 view, its edges left showing
 constexpr int KeyY = 21, KeyN = 49;
 
 // A button whose caption lights up under the pointer and while it has the focus, so the
@@ -100,9 +101,9 @@ MessageWindow::Layout Measure(const std::string& raw, const std::string& title, 
     const int iconWidth = icon ? IconSize + Margin : 0;
     l.width = std::max(
         {MinWidth, 2 * Margin + iconWidth + l.textWidth, 2 * Margin + buttonsWidth, 2 * Margin + titleWidth});
-    l.width = std::min(l.width, 636);
+    l.width = std::min(l.width, MaxWidth);
     const int body = std::max(l.textHeight, icon ? IconSize : 0);
-    l.height = std::min(TitleBar + Margin + body + Margin + ButtonHeight + Margin, 476);
+    l.height = std::min(TitleBar + Margin + body + Margin + ButtonHeight + Margin, MaxHeight);
     return l;
 }
 

@@ -153,3 +153,18 @@ TEST_F(MessageBoxInView, OpensAViewOfItsOwnWhenTheGameShowsNoneYet) {
 }
 
 } // namespace
+
+namespace {
+
+// Code that runs with no back end started (a unit test of a game class) cannot open a window:
+// the message goes to the terminal and the box's cancelling answer comes back at once.
+TEST(MessageBoxWithoutBackEnd, IsSaidOnTheTerminalAndCancelled) {
+    platform::Shutdown();
+    ASSERT_FALSE(platform::IsStarted());
+    EXPECT_EQ(platform::ShowMessage("Delete it?", "Manager", platform::MessageButtons::YesNo),
+              platform::MessageAnswer::No);
+    EXPECT_EQ(platform::ShowMessage("Unable to open the selected playbook."), platform::MessageAnswer::Ok);
+    EXPECT_FALSE(platform::DisplayOpen());
+}
+
+} // namespace
