@@ -70,6 +70,10 @@ void Shutdown() {
     s.started = false;
 }
 
+bool IsStarted() {
+    return State().started;
+}
+
 bool IsHeadless() {
     return State().options.Kind == BackendKind::Headless;
 }

@@ -20,6 +20,8 @@ void Start(const BackendOptions& options);
 // Closes the display, sound and input; called by main() on the way out.
 void Shutdown();
 bool IsHeadless();
+// Whether Start() has run (and Shutdown() not yet).
+bool IsStarted();
 const BackendOptions& Options();
 
 // Thrown to end the process cleanly from anywhere (the credits, the end of a match, a

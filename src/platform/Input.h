@@ -21,9 +21,14 @@ int ScanCodeFromName(const std::string& name);
 // The scan code for an SDL scancode (SDL_Scancode value); 0 for keys the table lacks.
 int ScanCodeFromSdl(int sdlScancode);
 
+// A game controller's stick at rest: SDL centres its axes at 0, which is 32768 here. Full
+// travel reaches GamePadTravel either side of it.
+constexpr int32_t GamePadCentre = 32768;
+constexpr int32_t GamePadTravel = 32767;
+
 struct GamePadState {
-    int32_t X = 32768;
-    int32_t Y = 32768;
+    int32_t X = GamePadCentre;
+    int32_t Y = GamePadCentre;
     std::array<uint8_t, 32> Buttons{};
 };
 

@@ -1,13 +1,12 @@
 #include "platform/MessageBox.h"
 
 #include "platform/Backend.h"
+#include "platform/Display.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/MessageWindow.h"
 #include "platform/SdlBackend.h"
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -54,70 +53,46 @@ MessageAnswer ShowHeadless(const std::string& text, const std::string& title, Me
     return answer;
 }
 
-Uint32 FlagsOf(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Error:
-        return SDL_MESSAGEBOX_ERROR;
-    case MessageIcon::Warning:
-        return SDL_MESSAGEBOX_WARNING;
-    default:
-        return SDL_MESSAGEBOX_INFORMATION;
-    }
-}
-
-// Line breaks written as a carriage return (with or without a line feed) become line feeds.
-std::string WithLineFeeds(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-            out += '\n';
-        }
-    }
-    return out;
-}
-
-MessageAnswer ShowSdl(const std::string& rawText, const std::string& title, MessageButtons buttons,
-                      MessageIcon icon) {
-    const std::string text = WithLineFeeds(rawText);
-    std::vector<SDL_MessageBoxButtonData> data;
-    const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    const Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+// What Escape gives: OK alone, else No or Cancel.
+MessageAnswer CancelAnswer(MessageButtons buttons) {
     switch (buttons) {
-    case MessageButtons::Ok:
-        data = {{enter | escape, static_cast<int>(MessageAnswer::Ok), "OK"}};
-        break;
     case MessageButtons::YesNo:
-        data = {{enter, static_cast<int>(MessageAnswer::Yes), "Yes"},
-                {escape, static_cast<int>(MessageAnswer::No), "No"}};
-        break;
+        return MessageAnswer::No;
     case MessageButtons::OkCancel:
-        data = {{enter, static_cast<int>(MessageAnswer::Ok), "OK"},
-                {escape, static_cast<int>(MessageAnswer::Cancel), "Cancel"}};
-        break;
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
     }
-    const SDL_MessageBoxData box{FlagsOf(icon) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 sdl::MainWindow(),
-                                 title.c_str(),
-                                 text.c_str(),
-                                 static_cast<int>(data.size()),
-                                 data.data(),
-                                 nullptr};
-    int pressed = -1;
-    const int shown = SDL_ShowMessageBox(&box, &pressed);
-    // Presses the game's window collected while the box was up were meant for the box (it may
-    // not have had the keyboard): left queued, a Return pressed to close it would press the
-    // window's default button again. Releases stay, so no key is left held.
-    SDL_PumpEvents();
-    for (Uint32 type : {SDL_KEYDOWN, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN}) SDL_FlushEvent(type);
-    if (shown != 0 || pressed < 0) {
-        // No way to show it (or the box was closed): say it on the terminal instead.
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok
-                                             : static_cast<MessageAnswer>(data.back().buttonid);
+}
+
+// Where no window can be had, the terminal is the one place left to say it; nobody can
+// answer, so the box's cancelling answer is taken.
+MessageAnswer SayOnTerminal(const std::string& text, const std::string& title, MessageButtons buttons) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return CancelAnswer(buttons);
+}
+
+MessageLook& Look() {
+    static MessageLook look;
+    return look;
+}
+
+// Drawn in the game's own view, opened for the box when the game shows nothing yet.
+MessageAnswer ShowInView(const std::string& text, const std::string& title, MessageButtons buttons,
+                         MessageIcon icon) {
+    const bool opened = !DisplayOpen();
+    if (opened) OpenDisplay(false, 16, title);
+    if (!sdl::MainWindow()) {
+        if (opened) CloseDisplay();
+        return SayOnTerminal(text, title, buttons);
     }
-    return static_cast<MessageAnswer>(pressed);
+    ui::MessageWindow box(text, title, buttons, icon, Look());
+    // Presses made while the box was up were meant for it: a Return pressed twice to close it
+    // must not press the window's default button behind it. Releases stay, so no key is left
+    // held.
+    const MessageAnswer answer = box.Ask([] { sdl::DropQueuedPresses(); });
+    if (opened) CloseDisplay();
+    return answer;
 }
 
 } // namespace
@@ -125,7 +100,16 @@ MessageAnswer ShowSdl(const std::string& rawText, const std::string& title, Mess
 MessageAnswer ShowMessage(const std::string& text, const std::string& title, MessageButtons buttons,
                           MessageIcon icon) {
     if (IsHeadless()) return ShowHeadless(text, title, buttons);
-    return ShowSdl(text, title, buttons, icon);
+    if (!IsStarted()) return SayOnTerminal(text, title, buttons); // no back end, no window
+    return ShowInView(text, title, buttons, icon);
+}
+
+void SetMessageLook(const MessageLook& look) {
+    Look() = look;
+}
+
+const MessageLook& CurrentMessageLook() {
+    return Look();
 }
 
 } // namespace platform

@@ -20,6 +20,8 @@ void StopVideo();
 void PumpEvents();
 // Sleeps until an event arrives or timeoutMs has passed.
 void WaitForEvent(uint32_t timeoutMs);
+// Drops the key presses, typed text and mouse presses still queued (releases stay).
+void DropQueuedPresses();
 
 // The window.
 DesktopMode QueryDesktop();

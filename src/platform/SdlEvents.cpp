@@ -2,6 +2,8 @@
 // mouse in 640 x 480 view pixels, the close button, controllers coming and going.
 #include "platform/SdlBackend.h"
 
+#include "platform/Files.h"
+
 #include <SDL.h>
 
 namespace platform::sdl {
@@ -103,6 +105,15 @@ void Dispatch(const SDL_Event& e, EventSink* sink) {
     }
 }
 
+// Pads SDL does not know yet are described in a gamecontrollerdb.txt that the player puts in
+// his data folder; SDL's own mappings cover the common ones.
+void AddPlayerMappings() {
+    const std::string file = UserFolder() + "/gamecontrollerdb.txt";
+    if (!FileExists(file)) return;
+    if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0)
+        SDL_Log("%s cannot be read: %s", file.c_str(), SDL_GetError());
+}
+
 } // namespace
 
 bool StartVideo(std::string* error) {
@@ -114,6 +125,7 @@ bool StartVideo(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         SDL_Log("Game controllers unavailable: %s", SDL_GetError());
     } else {
+        AddPlayerMappings();
         OpenFirstController(); // one plugged in already is there before the first pump
     }
     return true;
@@ -130,6 +142,11 @@ void PumpEvents() {
     // The sink may change while events are handled (a click opens another window), so it
     // is asked for again for every event.
     while (SDL_PollEvent(&e)) Dispatch(e, ActiveSink());
+}
+
+void DropQueuedPresses() {
+    SDL_PumpEvents();
+    for (Uint32 type : {SDL_KEYDOWN, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN}) SDL_FlushEvent(type);
 }
 
 void WaitForEvent(uint32_t timeoutMs) {

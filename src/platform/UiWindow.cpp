@@ -18,6 +18,18 @@ int ViewDepth() {
     return DisplayOpen() ? DisplayDepth() : 16;
 }
 
+// The modal windows shown, innermost last. While one is up only it reaches the screen: a
+// window under it that redraws itself (an animation's timer) would paint over it.
+std::vector<const Window*>& ModalStack() {
+    static std::vector<const Window*> stack;
+    return stack;
+}
+
+bool Covered(const Window* window) {
+    const auto& stack = ModalStack();
+    return !stack.empty() && stack.back() != window;
+}
+
 } // namespace
 
 // ---- Control ------------------------------------------------------------------------------
@@ -58,6 +70,7 @@ bool Control::Focused() const {
 Window::Window(int width, int height) : width_(width), height_(height) {}
 
 Window::~Window() {
+    std::erase(ModalStack(), this);
     if (ActiveSink() == this) SetActiveSink(nullptr);
 }
 
@@ -98,6 +111,12 @@ void Window::ShowModal() {
         if (underlay_) underlay_->BltFast(0, 0, *last, {0, 0, last->Width(), last->Height()}, false);
     }
     modal_ = true;
+    ModalStack().push_back(this);
+    // Leaving by an exception (the process ends) must not leave the screen to this window.
+    struct Unstack {
+        const Window* window;
+        ~Unstack() { std::erase(ModalStack(), window); }
+    } unstack{this};
     Show();
     RunMessageLoop([this] { return shown_; });
 }
@@ -110,6 +129,7 @@ void Window::Close() {
     captured_ = nullptr;
     if (modal_) {
         modal_ = false;
+        std::erase(ModalStack(), this);
         underlay_.reset();
         if (ActiveSink() == this) SetActiveSink(previous_);
         if (auto* back = dynamic_cast<Window*>(previous_)) back->Redraw();
@@ -162,7 +182,7 @@ void Window::Redraw() {
     if (underlay_ && underlay_->Depth() == depth) screen->BltFast(0, 0, *underlay_, {0, 0, 640, 480}, false);
     Rect a = Area();
     screen->BltFast(a.Left, a.Top, s, {0, 0, width_, height_}, false);
-    Present(*screen);
+    if (!Covered(this)) Present(*screen);
     inRedraw_ = false;
 }
 

@@ -229,3 +229,35 @@ TEST_F(UiTest, ClosingAWindowGivesUpTheEvents) {
 }
 
 } // namespace
+
+namespace {
+
+// A window under a modal dialog that repaints itself (an animation's timer) must not paint
+// over the dialog.
+TEST_F(UiTest, AWindowUnderAModalDialogDoesNotPaintOverIt) {
+    Window under;
+    under.BackColour = 0x000000FF;
+    under.Show();
+    Timer animation;
+    animation.SetInterval(10);
+    animation.OnTimer = [&] { under.Redraw(); };
+    animation.SetEnabled(true);
+
+    Window dialog(200, 100);
+    dialog.BackColour = 0x00FF0000;
+    uint32_t centreWhileUp = 0;
+    Timer closer;
+    closer.SetInterval(200);
+    closer.OnTimer = [&] {
+        centreWhileUp = LastFrame()->GetPixel(320, 240);
+        dialog.Close();
+    };
+    closer.SetEnabled(true);
+    dialog.ShowModal();
+    EXPECT_EQ(centreWhileUp, LastFrame()->MatchColour(0x00FF0000)) << "the dialog stays on top";
+    under.Redraw();
+    EXPECT_EQ(LastFrame()->GetPixel(320, 240), LastFrame()->MatchColour(0x000000FF))
+        << "once it is gone the window below shows again";
+}
+
+} // namespace

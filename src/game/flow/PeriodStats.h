@@ -28,7 +28,16 @@ struct PeriodStatsRow {
     int16_t X = 0; // for the team the row was made for
 };
 
-// The six rows of one team (1 on the left, 2 on the right).
+// The six rows of one team (1 on the left, 2 on the right). The score stands inside the
+// figures' panel, just under the title band.
 std::vector<PeriodStatsRow> RowsOfPeriodStats(const clsTorqTeam& team, int16_t teamNumber);
+
+// The inside of the results background's framed panel: every figure stays within it.
+constexpr int16_t PeriodStatsLeft = 30, PeriodStatsRight = 610;
+
+// Where a row's picture of this width goes: the left team's keeps its x unless that crosses
+// the frame; the right team's moves left as far as it must to end inside it, so long figures
+// ("17/14/131") grow towards the middle.
+int16_t FittedX(const PeriodStatsRow& row, int16_t teamNumber, int width);
 
 } // namespace torq

@@ -16,6 +16,7 @@
 #include "platform/Events.h"
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cmath>
@@ -31,6 +32,9 @@ constexpr uint32_t Black = platform::Rgb(0, 0, 0);
 constexpr uint32_t White = platform::Rgb(255, 255, 255);
 // With nobody at the controls the screen stays this long unless a key closes it sooner.
 constexpr uint32_t UnattendedMs = 8000;
+// The score's picture starts here so that its digits stand below the title band's gold line
+// and inside the panel's frame, between the two logos.
+constexpr int16_t ScoreY = 68;
 
 std::string Two(int32_t value) {
     char text[16];
@@ -86,7 +90,7 @@ std::vector<PeriodStatsRow> RowsOfPeriodStats(const clsTorqTeam& t, int16_t team
     };
     const int32_t seconds = static_cast<int32_t>(std::lround(t.Possession));
     std::vector<PeriodStatsRow> rows;
-    rows.push_back(row(Two(t.Score), 48, true, 50, 150, 410));
+    rows.push_back(row(Two(t.Score), 48, true, ScoreY, 150, 410));
     rows.push_back(row(Two(t.FirstDowns), 22, false, 160, 30, 565));
     rows.push_back(
         row(Two(t.PassAtt) + "/" + Two(t.PassComp) + "/" + Two(t.PassYards), 14, false, 225, 15, 540));
@@ -94,6 +98,11 @@ std::vector<PeriodStatsRow> RowsOfPeriodStats(const clsTorqTeam& t, int16_t team
     rows.push_back(row(Two(t.Penalties) + "/" + Two(t.PenalityYards), 14, false, 340, 25, 550));
     rows.push_back(row(Two(seconds / 60) + ":" + Two(seconds % 60), 18, false, 395, 20, 550));
     return rows;
+}
+
+int16_t FittedX(const PeriodStatsRow& row, int16_t teamNumber, int width) {
+    if (teamNumber != 2) return std::max(row.X, PeriodStatsLeft);
+    return static_cast<int16_t>(std::min<int>(row.X, PeriodStatsRight - width));
 }
 
 void frmMain::ShowPeriodStats() {
@@ -115,8 +124,10 @@ void frmMain::ShowPeriodStats() {
         if (background) SetSourceColourKey(background, SheetGreen);
         pieces.push_back({TextSurface(title.Text, 24, true, DarkRed, Black, depth), title.X, 20});
         for (int16_t team = 1; team <= 2; ++team) {
-            for (const PeriodStatsRow& r : RowsOfPeriodStats(Teams(team), team))
-                pieces.push_back({TextSurface(r.Text, r.Points, r.Italic, Yellow, Black, depth), r.X, r.Y});
+            for (const PeriodStatsRow& r : RowsOfPeriodStats(Teams(team), team)) {
+                platform::SurfacePtr figure = TextSurface(r.Text, r.Points, r.Italic, Yellow, Black, depth);
+                if (figure) pieces.push_back({figure, FittedX(r, team, figure->Width()), r.Y});
+            }
         }
         // What each row counts, between the two columns.
         const std::pair<const char*, int> captions[] = {{"FIRST DOWNS ", 168},

@@ -16,6 +16,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Display.h"
+#include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
 namespace torq {
@@ -47,6 +48,16 @@ FrontEndForm*& RegisteredLeagueMenu() {
 void InstallFrontEnd() {
     static FrontEndScreens screens;
     SetStartupScreens(&screens);
+    // Message boxes take the dialogs' dark blue and the front end's buttons.
+    platform::MessageLook look;
+    look.BackColour = 0x00402818;
+    look.TextColour = 0x00FFFFFF;
+    look.TextFont = {"Arial", 10, 700};
+    look.ButtonBack = ButtonBack;
+    look.ButtonText = Silver;
+    look.ButtonHot = Yellow;
+    look.ButtonFont = {"Arial", 12, 700};
+    platform::SetMessageLook(look);
 }
 
 void SetLeagueMenu(FrontEndForm* menu) {

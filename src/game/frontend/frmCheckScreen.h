@@ -11,10 +11,10 @@ public:
         "Torq Zerizodu '99 has determined that your screen resolution is not set to 640*480 && 16 bit "
         "Colour. You have the following options;";
     static constexpr const char* FullScreenOption =
-        "Torq Zerizodu '99 will change your screen to suit the game. Recomeded for most cases.";
+        "Torq Zerizodu '99 will change your screen to suit the game. Recommended for most cases.";
     static constexpr const char* WindowOption =
-        "Torq Zerizodu '99 will run in a 640*480 window. Recomened on only fast computers. Colours may be "
-        "effected.";
+        "Torq Zerizodu '99 will run in a 640*480 window. Recommended only on fast computers. Colours may "
+        "be affected.";
 
     frmCheckScreen();
     std::string Tag;

@@ -47,7 +47,7 @@ frmGameSettings::frmGameSettings() : FrontEndForm(Width, Height) {
     picture_->PictureArea = {3, 3, 209, 119};
     auto& ties = Styled(Add<Frame>(platform::Rect{12, 186, 220, 292}, "Tie Games"));
     ties.BackColour = DialogBack;
-    const char* tieCaptions[] = {"2 Five Minute Halfs", "Sudden Death", "End in Tie"};
+    const char* tieCaptions[] = {"2 Five Minute Halves", "Sudden Death", "End in Tie"};
     for (int i = 0; i < 3; ++i) {
         auto& o = Styled(
             Add<OptionButton>(platform::Rect{24, 206 + i * 27, 214, 228 + i * 27}, tieCaptions[i], 50));

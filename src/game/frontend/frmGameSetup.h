@@ -21,7 +21,7 @@ public:
     platform::ui::Panel& SettingsButton() { return *settings_; }
 
     static std::string RosterFailure(const std::string& team) {
-        return "Roster for '" + team + "' not found or it incomplete or corrupt.";
+        return "Roster for '" + team + "' not found, or it is incomplete or corrupt.";
     }
 
 private:

@@ -87,8 +87,8 @@ void frmOptions::AddSide(int side, int top) {
     auto& pad =
         Styled(Add<OptionButton>(platform::Rect{38, top + 86, 250, top + 108}, "Game Pad", side * 10));
     pad.Click = [this, side] { SetDevice(side, clsDirectInput::GamePad); };
-    auto& keys = Styled(Add<OptionButton>(platform::Rect{38, top + 110, 250, top + 132},
-                                          side == 1 ? "KeyBoard" : "Key Board", side * 10));
+    auto& keys =
+        Styled(Add<OptionButton>(platform::Rect{38, top + 110, 250, top + 132}, "Keyboard", side * 10));
     keys.Click = [this, side] { SetDevice(side, clsDirectInput::Keyboard); };
     pads_[s] = &pad;
     keyboards_[s] = &keys;

@@ -1,4 +1,5 @@
 #include "game/input/clsDirectInput.h"
+#include "game/presentation/clsLogFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 
@@ -10,6 +11,14 @@ std::function<void(int)> matchKeyHandler;
 bool Down(const platform::KeyboardState& keys, int code) {
     return (keys[static_cast<size_t>(code)] & 0x80) != 0;
 }
+
+// A log that cannot be written must not stop the match.
+void TryLog(const std::string& message) {
+    try {
+        clsLogFile().WriteToLog(message);
+    } catch (const std::exception&) {
+    }
+}
 } // namespace
 
 void clsDirectInput::SetMatchKeyHandler(std::function<void(int)> handler) {
@@ -18,14 +27,9 @@ void clsDirectInput::SetMatchKeyHandler(std::function<void(int)> handler) {
 
 void clsDirectInput::SetDevice(int32_t device) {
     Device_ = device;
-    if (device == Keyboard) return;
-    // Take the game pad's present position as its centre; a missing pad leaves 0, 0.
-    platform::GamePadState pad;
-    if (platform::ReadGamePad(&pad) || platform::ReadGamePad(&pad)) {
-        Pad_ = pad;
-        CentreX_ = pad.X;
-        CentreY_ = pad.Y;
-    }
+    Pad_ = platform::GamePadState{};
+    // Whether a pad is there is noted at the first poll, so choosing the device logs nothing.
+    PadSeen_ = platform::GamePadPresent();
 }
 
 int32_t clsDirectInput::KeyboardDirection(const platform::KeyboardState& keys, int32_t keySet) {
@@ -75,11 +79,25 @@ void clsDirectInput::ReadKeyboard() {
 }
 
 void clsDirectInput::ReadGamePad() {
-    // Without a game pad the last state read stands (all zero if none ever was).
     platform::GamePadState pad;
-    if (platform::ReadGamePad(&pad)) Pad_ = pad;
+    const bool present = platform::ReadGamePad(&pad);
+    NotePadPresence(present);
+    if (!present) {
+        // The side is not left without control: it plays on the keyboard until a pad comes.
+        Pad_ = platform::GamePadState{};
+        ReadKeyboard();
+        return;
+    }
+    Pad_ = pad;
     Result_ = GamePadDirection(Pad_, CentreX_, CentreY_, Sensitivity_);
     for (int i = 0; i < 4; ++i) Buttons_[i] = Pad_.Buttons[static_cast<size_t>(i)] != 0;
+}
+
+void clsDirectInput::NotePadPresence(bool present) {
+    if (present == PadSeen_) return;
+    PadSeen_ = present;
+    TryLog(present ? "A game pad was plugged in: the side that chose it steers with it."
+                   : "The game pad was unplugged: the side that used it plays on the keyboard.");
 }
 
 void clsDirectInput::CheckGlobalKeys() {

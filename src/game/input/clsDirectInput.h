@@ -3,6 +3,10 @@
 // then clockwise to 8 up-left) and four buttons. Each human side has its own object; both
 // read the same shared keyboard and the same first game pad. Every poll also checks the
 // global match keys N, G and Escape.
+//
+// A game-pad side follows the pad as it comes and goes: while none is plugged in the side
+// reads the keyboard, and a pad plugged in mid-match steers at the next poll. Each change is
+// written to the log.
 #include "platform/Input.h"
 #include <cstdint>
 #include <functional>
@@ -24,8 +28,8 @@ class clsDirectInput {
 public:
     enum DeviceKind : int32_t { GamePad = 0, Nothing = 1, Keyboard = 2 };
 
-    // Stores the device and sets the devices up again; for any device but the keyboard the
-    // game pad's present position becomes its centre (0, 0 without a game pad).
+    // Stores the device. The stick's centre is the controller's own rest position, so a pad
+    // plugged in later, or held off centre when the device is chosen, still rests at 0.
     void SetDevice(int32_t device);
     int32_t Device() const { return Device_; }
     bool Enabled() const { return Enabled_; }
@@ -44,7 +48,9 @@ public:
     int32_t KeySet() const { return KeySet_; }
     void SetKeySet(int32_t keySet) { KeySet_ = keySet == 2 ? 2 : 1; }
 
-    // Dead zone of the game pad in axis units (the game never sets it: 0).
+    // Dead zone of the game pad in axis units: a quarter of the stick's travel, which a worn
+    // stick that does not come back to the middle needs.
+    static constexpr int32_t DefaultDeadZone = platform::GamePadTravel / 4;
     int32_t Sensitivity() const { return Sensitivity_; }
     void SetSensitivity(int32_t s) { Sensitivity_ = s; }
     // Stored and returned, not used.
@@ -67,17 +73,19 @@ public:
 private:
     void ReadKeyboard();
     void ReadGamePad();
+    void NotePadPresence(bool present);
     void CheckGlobalKeys();
 
     bool Enabled_ = false;
     int32_t Device_ = Keyboard;
     int32_t Result_ = 0;
     bool Buttons_[4] = {false, false, false, false};
-    int32_t Sensitivity_ = 0;
+    int32_t Sensitivity_ = DefaultDeadZone;
     int32_t KeySet_ = 1;
-    int32_t CentreX_ = 0, CentreY_ = 0;
+    int32_t CentreX_ = platform::GamePadCentre, CentreY_ = platform::GamePadCentre;
     platform::KeyboardState Keys_{};
-    platform::GamePadState Pad_{0, 0, {}};
+    platform::GamePadState Pad_{};
+    bool PadSeen_ = false; // whether the last game-pad poll found a pad
 };
 
 } // namespace torq

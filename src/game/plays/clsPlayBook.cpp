@@ -76,7 +76,7 @@ bool clsPlayBook::SetPlayBook(const std::string& fileName) {
         PlayBookDB = platform::Database::Open(fileName);
         return true;
     } catch (const platform::DatabaseError&) {
-        platform::ShowMessage("Unable to open selected PlayBook");
+        platform::ShowMessage("Unable to open the selected playbook.");
         return false;
     }
 }
@@ -103,7 +103,7 @@ std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16
         for (; !rs.EndOfFile(); rs.MoveNext()) names.push_back(rs.Field("PlayDataFile").AsText());
     }
     if (names.empty()) {
-        AppendToLog("PlayBook has no play for this situation: " +
+        AppendToLog("The playbook has no play for this situation: " +
                     (PlayBookDB ? PlayBookDB->Path() : std::string()));
         return HuddleFileForCategory(PlayCategory);
     }
@@ -116,7 +116,7 @@ std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16
 void clsPlayBook::CreateNewPlayBook(const std::string& fileName) {
     try {
         if (platform::FileExists(fileName)) {
-            if (platform::ShowMessage("Play Book already exists. Delete it?", "Manager",
+            if (platform::ShowMessage("The playbook already exists. Delete it?", "Manager",
                                       platform::MessageButtons::YesNo,
                                       platform::MessageIcon::Question) != platform::MessageAnswer::Yes)
                 return;

@@ -52,7 +52,7 @@ public:
     platform::Recordset PBRS;
 
     // --- used during a match ---
-    // Opens the playbook file; on failure says "Unable to open selected PlayBook" and keeps
+    // Opens the playbook file; on failure says "Unable to open the selected playbook." and keeps
     // the playbook that was open. Returns whether it opened.
     bool SetPlayBook(const std::string& fileName);
     platform::Recordset GetFormationsRecordset();
@@ -67,7 +67,7 @@ public:
 
     // --- maintenance ---
     // Creates the playbook file with its three tables and makes it current. An existing file
-    // is replaced only when the user agrees to "Play Book already exists. Delete it?".
+    // is replaced only when the user agrees to "The playbook already exists. Delete it?".
     void CreateNewPlayBook(const std::string& fileName);
     // Reads the play file (its type, category and formation) and adds a row for it as an
     // any-time play, then files its formation. A formation already filed raises the

@@ -17,6 +17,30 @@ namespace {
 
 class HumanPlayPictures : public testing::HumanPlayFixture {};
 
+// Figures of three digits where a match can reach them, so the statistics screen shows its
+// widest rows.
+void GiveLongFigures(clsTorqTeam& t) {
+    t.Score = 48;
+    t.FirstDowns = 27;
+    t.PassAtt = 117;
+    t.PassComp = 114;
+    t.PassYards = 431;
+    t.RushAtt = 123;
+    t.RushYards = 188;
+    t.Penalties = 12;
+    t.PenalityYards = 105;
+    t.Possession = 38 * 60 + 45;
+}
+
+// Whether the picture has text-yellow pixels (255, 255, 0) inside the rectangle.
+int YellowPixels(const platform::Surface& s, const platform::Rect& r) {
+    int n = 0;
+    const uint32_t yellow = s.MatchColour(platform::Rgb(255, 255, 0));
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) n += s.GetPixel(x, y) == yellow;
+    return n;
+}
+
 TEST_F(HumanPlayPictures, PanelMeterInsetAndStatisticsAreDrawn) {
     const char* env = std::getenv("TORQ_HUMAN_SHOTS");
     const std::filesystem::path folder =
@@ -37,6 +61,7 @@ TEST_F(HumanPlayPictures, PanelMeterInsetAndStatisticsAreDrawn) {
     platform::Timer timer;
     int release = 0, fires = 0;
     bool stats = false;
+    platform::SurfacePtr statsFrame;
     MatchRunOptions o;
     o.Home = "Calgary Chinooks";
     o.Visitors = "St. John's Whalers";
@@ -61,7 +86,12 @@ TEST_F(HumanPlayPictures, PanelMeterInsetAndStatisticsAreDrawn) {
                 save("selection-panel");
             if (form->KickMeterShown && ProcessKickMeter().Power > 0) save("kick-meter");
             if (ReceiverOffScreen && TargetReceiver != 0 && PlayState == psPassInAir) save("receiver-window");
-            if (stats) save("end-game-stats");
+            if (stats && !saved["end-game-stats"]) {
+                save("end-game-stats");
+                const platform::Surface& back = *FieldView(1)->BackBuffer();
+                statsFrame = platform::Surface::Create(640, 480, back.Depth());
+                statsFrame->BltFast(0, 0, back, {0, 0, 640, 480}, false);
+            }
         };
         timer.SetInterval(1);
         timer.OnTimer = [&] {
@@ -80,7 +110,10 @@ TEST_F(HumanPlayPictures, PanelMeterInsetAndStatisticsAreDrawn) {
                 if (saved["end-game-stats"]) tap(57);
                 return;
             }
-            if (saved["receiver-window"] || fires > 20000) GameInfo().GameOver = true;
+            if (saved["receiver-window"] || fires > 20000) {
+                GameInfo().GameOver = true;
+                for (int16_t team = 1; team <= 2; ++team) GiveLongFigures(Teams(team));
+            }
             frmMain::SelectPanelState& panel = form->SelectPanel();
             if (panel.Running) {
                 if (!saved["selection-panel"] && panel.PageMode == 2) return; // a page of plays is shown
@@ -98,8 +131,17 @@ TEST_F(HumanPlayPictures, PanelMeterInsetAndStatisticsAreDrawn) {
     ASSERT_TRUE(r.Played) << r.Error;
     for (const char* name : {"selection-panel", "kick-meter", "receiver-window", "end-game-stats"}) {
         EXPECT_TRUE(saved[name]) << name;
-        if (saved[name]) EXPECT_GT(std::filesystem::file_size(folder / (std::string(name) + ".png")), 1000u);
+        if (saved[name]) {
+            EXPECT_GT(std::filesystem::file_size(folder / (std::string(name) + ".png")), 1000u);
+        }
     }
+    ASSERT_TRUE(statsFrame);
+    // The figures stay inside the panel's frame (x 20 to 620), whose edges and the stands
+    // beyond hold no text yellow; the line under the rows says how to go on.
+    EXPECT_EQ(YellowPixels(*statsFrame, {0, 76, 23, 470}), 0) << "left of the frame";
+    EXPECT_EQ(YellowPixels(*statsFrame, {617, 76, 640, 470}), 0) << "right of the frame";
+    EXPECT_EQ(YellowPixels(*statsFrame, {150, 60, 490, 78}), 0) << "the score under the title band";
+    EXPECT_GT(YellowPixels(*statsFrame, {200, 436, 440, 468}), 50) << "Press any key to go on";
     if (!env) std::filesystem::remove_all(folder);
 }
 

@@ -39,7 +39,7 @@ TEST(PeriodStatsTexts, RowsShowTwoDigitsAtLeastAndPossessionAsMinutesAndSeconds)
     const std::vector<PeriodStatsRow> right = RowsOfPeriodStats(team, 2);
     ASSERT_EQ(left.size(), 6u);
     const char* texts[] = {"07 ", "12 ", "21/09/04 ", "04/123 ", "03/25 ", "07:05 "};
-    const int16_t ys[] = {50, 160, 225, 280, 340, 395};
+    const int16_t ys[] = {68, 160, 225, 280, 340, 395}; // the score inside the panel's frame
     const int16_t xs1[] = {150, 30, 15, 25, 25, 20};
     const int16_t xs2[] = {410, 565, 540, 550, 550, 550};
     for (size_t i = 0; i < 6; ++i) {
@@ -51,6 +51,22 @@ TEST(PeriodStatsTexts, RowsShowTwoDigitsAtLeastAndPossessionAsMinutesAndSeconds)
     EXPECT_EQ(left[0].Points, 48);
     EXPECT_TRUE(left[0].Italic);
     EXPECT_FALSE(left[5].Italic);
+}
+
+TEST(PeriodStatsTexts, FiguresAreKeptInsideThePanelsFrame) {
+    struct Case {
+        int16_t team, x;
+        int width;
+        int16_t fitted;
+    };
+    for (const Case& c : {Case{1, 15, 120, PeriodStatsLeft}, // the passing row's own x crosses the frame
+                          Case{1, 150, 90, 150}, Case{2, 540, 60, 540},
+                          Case{2, 540, 110, PeriodStatsRight - 110}, // "117/114/431 " ends at the frame
+                          Case{2, 565, 46, 564}}) {
+        PeriodStatsRow row;
+        row.X = c.x;
+        EXPECT_EQ(FittedX(row, c.team, c.width), c.fitted) << "team " << c.team << " x " << c.x;
+    }
 }
 
 class PeriodStatsScreen : public testing::HumanPlayFixture {};

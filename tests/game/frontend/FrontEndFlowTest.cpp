@@ -180,7 +180,7 @@ TEST_F(FrontEndFlow, ATeamWithoutARosterIsReportedAndTeamPickingReturns) {
                          "click \"Edmonton Northstars\"\nwait 100\nclick \"Calgary Chinooks\"\nwait 100\n"
                          "click \"Next\"\nwait 100\nend\n";
     ASSERT_EQ(Run(script, home), 0) << out_;
-    EXPECT_NE(out_.find("Roster for 'Calgary Chinooks' not found or it incomplete or corrupt."),
+    EXPECT_NE(out_.find("Roster for 'Calgary Chinooks' not found, or it is incomplete or corrupt."),
               std::string::npos)
         << out_;
     EXPECT_EQ(lastSink_, &torq::PickTeamsForm());

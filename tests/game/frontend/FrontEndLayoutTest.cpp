@@ -37,7 +37,10 @@ TEST(FrontEndLayout, EveryWindowCarriesItsCaptions) {
     ExpectCaptions(
         check, {"Torq Zerizodu '99 has determined that your screen resolution is not set to 640*480 & 16 "
                 "bit Colour. You have the following options;",
-                torq::frmCheckScreen::FullScreenOption, torq::frmCheckScreen::WindowOption, "OK", "Cancel"});
+                "Torq Zerizodu '99 will change your screen to suit the game. Recommended for most cases.",
+                "Torq Zerizodu '99 will run in a 640*480 window. Recommended only on fast computers. Colours "
+                "may be affected.",
+                "OK", "Cancel"});
     ExpectCaptions(torq::SplashForm(), {"Version: 1.0"});
     ExpectCaptions(torq::TitleForm(), {"League", "Manager", "Quick Play", "Exit"});
     ExpectCaptions(torq::PickTeamsForm(), {"Next", "Back", "<<", ">>"});
@@ -48,8 +51,8 @@ TEST(FrontEndLayout, EveryWindowCarriesItsCaptions) {
                                          "Arcade Mode",
                                          "Devices",
                                          "Game Pad",
-                                         "KeyBoard",
-                                         "Key Board",
+                                         "Keyboard",
+                                         "Keyboard",
                                          "Setup",
                                          "Show Goal Posts",
                                          "Use 1/4 Scrolling Screen",
@@ -64,7 +67,7 @@ TEST(FrontEndLayout, EveryWindowCarriesItsCaptions) {
                                          "Done"});
     ExpectCaptions(torq::GameSettingsForm(),
                    {"Field Conditions", "Turf Field", "Grass Field", "Muddy Field", "Snow Covered Field",
-                    "Tie Games", "2 Five Minute Halfs", "Sudden Death", "End in Tie", "Use Play Clock",
+                    "Tie Games", "2 Five Minute Halves", "Sudden Death", "End in Tie", "Use Play Clock",
                     "Game Speed", "Fast", "Slow", "Done"});
 }
 

@@ -2,7 +2,12 @@
 // two people on one keyboard.
 #include "game/input/clsDirectInput.h"
 #include "platform/Backend.h"
+#include "platform/Files.h"
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace torq {
@@ -118,39 +123,64 @@ TEST_F(DirectInput, DeviceOneReadsNothing) {
     EXPECT_FALSE(input.Button1Down());
 }
 
-TEST_F(DirectInput, GamePadCentreIsTakenWhenTheDeviceIsChosen) {
+TEST_F(DirectInput, TheStickRestsAtTheControllersCentreWhereverItWasWhenChosen) {
     platform::GamePadState pad;
-    pad.X = 30000;
-    pad.Y = 36000;
+    pad.X = 60000; // held hard right while the device is chosen
+    pad.Y = platform::GamePadCentre;
     platform::SetScriptedGamePad(&pad);
     clsDirectInput input;
     input.SetDevice(clsDirectInput::GamePad);
     input.SetEnabled(true);
-    EXPECT_EQ(input.CentreX(), 30000);
-    EXPECT_EQ(input.CentreY(), 36000);
+    EXPECT_EQ(input.CentreX(), platform::GamePadCentre);
+    EXPECT_EQ(input.CentreY(), platform::GamePadCentre);
     input.PollDevice();
-    EXPECT_EQ(input.Result(), 0);
-    pad.X = 30001;
+    EXPECT_EQ(input.Result(), 3);
+    pad.X = platform::GamePadCentre;
     pad.Buttons[1] = 1;
     platform::SetScriptedGamePad(&pad);
     input.PollDevice();
-    EXPECT_EQ(input.Result(), 3) << "with no dead zone one unit off the centre is a direction";
+    EXPECT_EQ(input.Result(), 0) << "let go, the stick is at rest";
     EXPECT_TRUE(input.Button2Down());
     EXPECT_FALSE(input.Button1Down());
-    // Unplugged: the last state read stands.
-    platform::SetScriptedGamePad(nullptr);
-    input.PollDevice();
-    EXPECT_EQ(input.Result(), 3);
 }
 
-TEST_F(DirectInput, WithoutAGamePadTheCentreIsZeroAndNothingIsDown) {
+// A game-pad side whose pad is missing or pulled out plays on the keyboard and says so in the
+// log; a pad that comes back steers again at once.
+TEST_F(DirectInput, APadSideFollowsThePadAsItComesAndGoes) {
+    const std::string folder = ::testing::TempDir() + "/pad_log";
+    platform::SetProgramFolder(folder);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto log = [&] {
+        std::ifstream in(folder + "/LogFile.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
     clsDirectInput input;
     input.SetDevice(clsDirectInput::GamePad);
     input.SetEnabled(true);
+    platform::SetKeyState(scan::Left, true);
+    platform::SetKeyState(scan::Insert, true);
     input.PollDevice();
-    EXPECT_EQ(input.CentreX(), 0);
-    EXPECT_EQ(input.Result(), 0);
+    EXPECT_EQ(input.Result(), 7) << "no pad yet: the keyboard steers";
+    EXPECT_TRUE(input.Button1Down());
+    EXPECT_EQ(log(), "") << "a pad that was never there is not news";
+
+    platform::ClearKeyboard();
+    platform::GamePadState pad; // plugged in at rest
+    platform::SetScriptedGamePad(&pad);
+    platform::SetKeyState(scan::Left, true);
+    input.PollDevice();
+    EXPECT_EQ(input.Result(), 0) << "the pad took over and rests";
     EXPECT_FALSE(input.Button1Down());
+    EXPECT_NE(log().find("A game pad was plugged in"), std::string::npos);
+
+    platform::SetScriptedGamePad(nullptr);
+    input.PollDevice();
+    EXPECT_EQ(input.Result(), 7) << "pulled out: back on the keyboard";
+    EXPECT_EQ(input.Device(), clsDirectInput::GamePad) << "the side's choice stands for when it returns";
+    EXPECT_NE(log().find("The game pad was unplugged: the side that used it plays on the keyboard."),
+              std::string::npos);
+    platform::SetProgramFolder("");
 }
 
 // The second side's keys for two people on one keyboard, and how the match hands them out.
