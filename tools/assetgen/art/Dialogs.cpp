@@ -97,8 +97,9 @@ IndexedImage DrawTimeoutDialog() {
     FillRect(cr, 389, 70, 100, 72, Rgb{0, 0, 0});
     DrawText(cr, "TIME-OUTS", 281, 100, 16, kWhite, Align::Centre);
     DrawText(cr, "LEFT", 281, 122, 16, kWhite, Align::Centre);
+    DrawText(cr, "Esc: no time-out", 281, 146, 11, Rgb{190, 200, 230}, Align::Centre);
     Option(cr, 30, 168, "1", "Home calls it", 13);
-    Option(cr, 345, 168, "2", "Visitors call it (E)", 13);
+    Option(cr, 345, 168, "2", "Visitors call it", 13);
     return Done(c);
 }
 
