@@ -42,7 +42,11 @@ TEST_F(HumanPlayRun, AWholeMatchIsPlayedWithTheKeyboardInArcadeMode) {
     // the play-type dialog is a scrimmage play), Home sets the offence and switches the
     // receiver, 1 snaps and throws; left steers; 1 also works the kick meter and answers the
     // kick-off and convert dialogs; any of them closes a statistics screen.
-    for (int i = 0; i < 3000; ++i) {
+    // About nine virtual minutes of keys; a match of one-minute quarters takes about three, and
+    // the check below makes sure the person's keys outlast it.
+    constexpr int Rounds = 500;
+    constexpr uint32_t RoundMs = 150 + 150 + 150 + 300 + 100 + 150;
+    for (int i = 0; i < Rounds; ++i) {
         script += "key Down press\nwait 150\nkey Insert press\nwait 150\nkey Home press\nwait 150\n"
                   "key Left down\nwait 300\nkey Left up\nwait 100\nkey Insert press\nwait 150\n";
         if (i == 40) script += "screenshot " + (dir_ / "playing.png").string() + "\n";
@@ -59,6 +63,10 @@ TEST_F(HumanPlayRun, AWholeMatchIsPlayedWithTheKeyboardInArcadeMode) {
     const size_t over = out.find("(over, quarter ");
     ASSERT_NE(over, std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     EXPECT_GE(std::atoi(out.c_str() + over + 15), 5);
+    // The person was still at the keys when the match ended: the computer answered nothing.
+    const size_t at = out.find(") at ", over);
+    ASSERT_NE(at, std::string::npos) << out.substr(over, 200);
+    EXPECT_LT(std::strtoul(out.c_str() + at + 5, nullptr, 10), Rounds * RoundMs);
     EXPECT_GT(fs::file_size(dir_ / "playing.png"), 1000u);
 }
 

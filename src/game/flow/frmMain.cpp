@@ -80,9 +80,9 @@ public:
 
     static void PrintFinalScore() {
         const clsGameInfo& g = GameInfo();
-        std::printf("torqfootball: final score %s %d, %s %d (%s, quarter %d)\n", Teams(1).Name.c_str(),
-                    Teams(1).Score, Teams(2).Name.c_str(), Teams(2).Score, g.GameOver ? "over" : "quit",
-                    g.Quarter);
+        std::printf("torqfootball: final score %s %d, %s %d (%s, quarter %d) at %u ms\n",
+                    Teams(1).Name.c_str(), Teams(1).Score, Teams(2).Name.c_str(), Teams(2).Score,
+                    g.GameOver ? "over" : "quit", g.Quarter, platform::TickCount());
         std::fflush(stdout);
     }
 };
