@@ -1,6 +1,7 @@
 // SDL's events turned into the game's: keys into the scan-code table and the active window,
 // mouse in 640 x 480 view pixels, the close button, controllers coming and going.
 #include "platform/SdlBackend.h"
+#include "platform/Backend.h"
 
 #include "platform/Files.h"
 
@@ -66,8 +67,11 @@ void OnWindowEvent(const SDL_WindowEvent& e, EventSink* sink) {
 void Dispatch(const SDL_Event& e, EventSink* sink) {
     switch (e.type) {
     case SDL_QUIT:
-        if (sink) sink->OnCloseRequest();
-        break;
+        // With the window's own close reported as a window event (see StartVideo), a quit
+        // comes from outside: the session ends or the process was told to stop. The game ends
+        // as through "Exit" (databases closed, display put back); a match in play is not
+        // written, as after a quit.
+        throw EndProcess{0};
     case SDL_WINDOWEVENT:
         OnWindowEvent(e.window, sink);
         break;
@@ -117,6 +121,9 @@ void AddPlayerMappings() {
 } // namespace
 
 bool StartVideo(std::string* error) {
+    // Closing the window is the window's own event (the game asks first, in a match); only a
+    // quit from outside should come as SDL_QUIT.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = SDL_GetError();
         return false;

@@ -72,7 +72,8 @@ TEST_F(SdlEvents, KeysMouseAndCloseReachTheActiveWindow) {
     e.button.y = 20;
     SDL_PushEvent(&e);
     e = SDL_Event{};
-    e.type = SDL_QUIT;
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
     SDL_PushEvent(&e);
     EXPECT_TRUE(sink.log.empty()); // nothing arrives outside DoEvents
     DoEvents();
@@ -81,6 +82,21 @@ TEST_F(SdlEvents, KeysMouseAndCloseReachTheActiveWindow) {
     EXPECT_EQ(sink.log, expected);
     EXPECT_FALSE(KeyDown(200));
     EXPECT_TRUE(KeyDown(210));
+}
+
+// A quit from outside the window (the session ending, a termination signal) ends the program
+// cleanly instead of asking the game's quit question, which nobody would be there to answer.
+TEST_F(SdlEvents, AQuitFromOutsideEndsTheProgram) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    try {
+        DoEvents();
+        ADD_FAILURE() << "the quit was not acted on";
+    } catch (const EndProcess& end) {
+        EXPECT_EQ(end.ExitCode, 0);
+    }
+    EXPECT_TRUE(sink.log.empty());
 }
 
 TEST_F(SdlEvents, AltEnterTogglesFullScreenAndNeverReachesTheGame) {
