@@ -28,6 +28,8 @@ void frmMain::PlayGame() {
     g.BallOn = 30;
     PlayState = psOpeningKickOff;
     Tally.MaxQuarter = 1;
+    // The boards show a full play clock (standing) from the opening kick-off on, not 00.
+    if (g.UsePlayClock) SetPlayClockTime(g.PlayClockSeconds);
     GoKickOff(2, 1);
     QuarterSeen = 1;
     for (;;) {
