@@ -3,10 +3,11 @@
 //
 //   torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]
 //                 [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]
-//                 [--tie-resolution N]
+//                 [--tie-resolution N] [--plays FILE]
 //   torqsim season [--seed N] [--week] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
+#include "game/flow/PlayRecorder.h"
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueStatements.h"
@@ -30,7 +31,7 @@ const char* const Usage =
     "Usage:\n"
     "  torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]\n"
     "                [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]\n"
-    "                [--tie-resolution N]\n"
+    "                [--tie-resolution N] [--plays FILE]\n"
     "      plays a whole computer-against-computer match and prints the final score and both\n"
     "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR;\n"
     "      --league-week W plays the game of week W of the league (the current week, not yet\n"
@@ -38,7 +39,8 @@ const char* const Usage =
     "      --time-limit S abandons a match still running after S seconds, writing nothing;\n"
     "      --tie-resolution N settles a match level after four quarters as \"Tie Games\" does:\n"
     "      0 five-minute periods until one ends with the scores apart (the default), 1 sudden\n"
-    "      death (five-minute periods until the first score), 2 the match ends in a tie\n"
+    "      death (five-minute periods until the first score), 2 the match ends in a tie;\n"
+    "      --plays FILE writes a record of every down and kick to FILE, one JSON object a line\n"
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
@@ -58,6 +60,7 @@ struct MatchOptions {
     std::optional<int16_t> LeagueWeek; // a league game of this week
     unsigned TimeLimit = 0;            // seconds of real time; 0: none
     int32_t TieGameResolution = 0;     // "Tie Games": 0, 1 or 2
+    std::string PlaysFile;             // the record of every down, JSON Lines ("" none)
 };
 
 struct SeasonOptions {
@@ -121,6 +124,10 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 0, 2);
             if (!v) return Bad("--tie-resolution needs 0, 1 or 2");
             m->TieGameResolution = static_cast<int32_t>(*v);
+        } else if (word == "--plays") {
+            std::optional<std::string> file = line.Value();
+            if (!file || file->empty()) return Bad("--plays needs a file");
+            m->PlaysFile = *file;
         } else if (word == "--league-week") {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 32767);
             if (!v) return Bad("--league-week needs a week number from 1 up");
@@ -163,6 +170,13 @@ std::string RefuseLeagueGame(const MatchOptions& m) {
     }
 }
 
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    const bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) return Bad("cannot write \"" + path + "\"");
+    return ok || Bad("cannot write \"" + path + "\"");
+}
+
 int RunMatch(const MatchOptions& m) {
     if (m.LeagueWeek) {
         const std::string refusal = RefuseLeagueGame(m);
@@ -193,6 +207,8 @@ int RunMatch(const MatchOptions& m) {
     o.LeagueGame = m.LeagueWeek.has_value();
     o.Week = m.LeagueWeek.value_or(1);
     o.TieGameResolution = m.TieGameResolution;
+    torq::PlayRecorder recorder;
+    if (!m.PlaysFile.empty()) o.Recorder = &recorder;
     const torq::MatchReport r = torq::RunMatch(o);
     platform::Shutdown();
     if (!r.Played) {
@@ -203,6 +219,8 @@ int RunMatch(const MatchOptions& m) {
         std::fprintf(stderr, "torqsim: the result could not be written to the league\n");
         return 1;
     }
+    if (!m.PlaysFile.empty() && !WriteTextFile(m.PlaysFile, torq::PlayRecordsJsonLines(recorder.Records())))
+        return 1;
     const std::string text = m.Json ? torq::MatchReportJson(r) + "\n" : torq::MatchReportText(r);
     std::fputs(text.c_str(), stdout);
     return 0;

@@ -10,6 +10,7 @@
 namespace torq {
 
 class frmMain;
+class PlayRecorder;
 
 struct MatchRunOptions {
     std::string Home, Visitors;   // team names as the league lists them
@@ -22,6 +23,8 @@ struct MatchRunOptions {
     int32_t TieGameResolution = 0;
     bool LeagueGame = false; // write the result to the league's schedule (week Week)
     int16_t Week = 1;
+    // Told of every down and kick (nullptr: no record is kept).
+    PlayRecorder* Recorder = nullptr;
     // Called on the match window once it exists (tests watch the match through it).
     std::function<void(frmMain&)> Prepare;
 };
@@ -50,6 +53,8 @@ MatchReport RunMatch(const MatchRunOptions& options);
 
 // The report as one JSON object with torqsim's field names.
 std::string MatchReportJson(const MatchReport& report);
+// A text as a JSON string, quoted and escaped.
+std::string JsonString(const std::string& s);
 // The report as a few lines for people.
 std::string MatchReportText(const MatchReport& report);
 

@@ -20,6 +20,7 @@ namespace torq {
 
 class clsPlayBook;
 class clsLogFile;
+class PlayRecorder;
 
 // What the match counts beside the team objects' own figures, per team (1, 2): the scoring
 // events and kicks torqsim reports.
@@ -244,6 +245,28 @@ public:
 
     MatchTally Tally;
 
+    // ==== the record of the downs (frmMainRecord.cpp) =======================================
+    // Told of every down and kick when torqsim asks for a record (--plays); nullptr: nothing is
+    // recorded. Recording only reads the match: it draws no random number and moves nothing.
+    PlayRecorder* Recorder = nullptr;
+    // Opens the record of a scrimmage down, a convert play or a kick (kind "" for a down).
+    void RecordOpen(const std::string& kind);
+    // The offence's call has been loaded (after its selection).
+    void RecordCall(const std::string& playFile);
+    // The snap (the passer now has the ball), a hand-off and the throw.
+    void RecordSnap(const clsTorqPlayer& passer);
+    void RecordHandOff();
+    void RecordThrow(const clsTorqPlayer& receiver);
+    // The down's result is known: measured by the after-play rules or a touchdown.
+    void RecordScrimmageEnd();
+    // A kick is over: a punt's or kick-off's net distance, the ball carrier at the end.
+    void RecordKickEnd();
+    // A penalty has been enforced (code 1 time count, 2 offside).
+    void RecordPenalty(const clsTorqPlayer& offender, int32_t code, int32_t yards, bool firstDown);
+    // The gain of the last down measured by the after-play rules, in pixels.
+    int32_t LastGainPixels = 0;
+    // ==== end of the record of the downs ======================================================
+
     // ---- Small helpers shared by the match's files ---------------------------------------
     // A paced frame: waits until the frame delay has run since the last frame, draws and
     // yields, and notes the tick.
@@ -317,6 +340,15 @@ private:
     bool penaltyFirstDown_ = false; // the last enforced penalty gave the offence a first down
     bool convertTry_ = false;       // a convert by a play is being run (it is not a down)
     int idCounterKeys_ = 0;
+    // What the record compares at the end of a down: the offence's figures at its start, the
+    // snap's frame, the passer and the intended receiver.
+    struct RecordMarks {
+        int32_t RushYards = 0, PassYards = 0, FirstDowns = 0, PassComp = 0;
+        int32_t SnapFrame = -1;
+        const clsTorqPlayer* Passer = nullptr;
+        std::string Target;
+        bool HandOffSeen = false;
+    } recordMarks_;
     std::array<std::shared_ptr<clsPlayBook>, 3> playBooks_{};
     std::shared_ptr<clsLogFile> log_;
     bool active_ = false;

@@ -47,6 +47,7 @@ void frmMain::AfterPlay() {
     const rules::AfterPlayOutcome o = rules::ApplyAfterPlay({g.Down, g.YardsToGo, ScrimmageY, BallOnPixel()});
     g.Down = o.Down;
     g.YardsToGo = o.YardsToGo;
+    LastGainPixels = o.GainPixels;
     if (o.NewSeriesAfterKick) UpdateBoards();
     if (o.FirstDown) {
         ++Teams(OffenseTeam).FirstDowns;
@@ -109,6 +110,7 @@ void frmMain::Flash_Penalty(clsTorqPlayer& offender) {
     clsTorqTeam& team = Teams(offender.TeamNumber == 2 ? 2 : 1);
     team.PenalityYards += p.PenaltyYards;
     ++team.Penalties;
+    RecordPenalty(offender, code, p.PenaltyYards, p.FirstDown);
     ShowYardLine(p.Shown);
     UpdateBoards();
     platform::Sleep(500);

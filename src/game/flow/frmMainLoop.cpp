@@ -52,14 +52,18 @@ void frmMain::PlayGame() {
         case 2:
             ++Tally.Plays;
             g.PlayClockRunning = false;
+            RecordOpen("punt");
             GoPunt();
+            RecordKickEnd();
             NoHuddleNext = true;
             break;
         case 3: {
             ++Tally.Plays;
             g.PlayClockRunning = false;
             ++Tally.Team[static_cast<size_t>(OffenseTeam)].FieldGoalsAttempted;
+            RecordOpen("field_goal");
             const int16_t points = GoFieldGoal(false);
+            RecordKickEnd();
             FieldGoalOutcome(points);
             break;
         }
@@ -129,6 +133,7 @@ void frmMain::PrepareDown() {
 void frmMain::RunScrimmageDown() {
     clsGameInfo& g = GameInfo();
     ++Tally.Plays;
+    RecordOpen("");
     PlayState = psBetweenDowns;
     PassPlay = 0;
     if (NoHuddleNext) {
@@ -152,7 +157,10 @@ void frmMain::RunScrimmageDown() {
         RunTouchDownSequence();
         return;
     }
-    if (!PlayAborted) AfterPlay();
+    if (!PlayAborted) {
+        AfterPlay();
+        RecordScrimmageEnd();
+    }
 }
 
 int16_t frmMain::ChoosePlayType() {

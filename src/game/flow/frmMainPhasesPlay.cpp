@@ -50,6 +50,7 @@ void frmMain::GoPlay() {
     qb.PHasBall = true;
     if (ArcadeTeam(OffenseTeam)) qb.PUserControlled = true;
     BallCarrier = &qb;
+    RecordSnap(qb);
     SetCameraScrolling(false);
     CameraFollowPlayer(qb);
     TargetReceiver = 11;
@@ -62,6 +63,7 @@ void frmMain::GoPlay() {
             aMajorTasks(Teams(OffenseTeam).Player(i));
             aMajorTasks(Teams(DefenseTeam).Player(i));
         }
+        RecordHandOff();
         if (PlayState == state && BallCarrier && BallCarrier->PCurrentY() < ScrimmageY - 10) {
             PlayState = psCarrierRunning;
         }
@@ -113,6 +115,7 @@ void frmMain::GoPass() {
     // The flight.
     const int32_t inFlight = PlayState;
     clsTorqPlayer& receiver = offence.Player(TargetReceiver);
+    RecordThrow(receiver);
     for (;;) {
         ReceiverOffScreen = false;
         for (int16_t i = 1; i <= 12; ++i) {

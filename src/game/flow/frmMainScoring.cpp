@@ -84,6 +84,7 @@ void frmMain::RunTouchDownSequence() {
             offence.RushYards = rules::AddGainYards(offence.RushYards, yards * rules::PixelsPerYard);
         }
     }
+    RecordScrimmageEnd();
     OffenseTeam = scoringTeam;
     DefenseTeam = static_cast<int16_t>(3 - scoringTeam);
 
@@ -92,9 +93,14 @@ void frmMain::RunTouchDownSequence() {
     if (choice == 1) {
         BallOnPixel() = rules::ConvertRow;
         g.BallOn = rules::ConvertBallOn;
-        AddPoints(scoringTeam, GoFieldGoal(true));
+        RecordOpen("convert_kick");
+        const int16_t points = GoFieldGoal(true);
+        RecordKickEnd();
+        AddPoints(scoringTeam, points);
     } else if (choice == 2) {
+        RecordOpen("convert_play");
         RunConvertPlay();
+        RecordScrimmageEnd();
     }
     ShowScoreScreen(scoringTeam, true);
     // After the last play of a half (or of the match) the convert is the end of it: the loop

@@ -88,6 +88,7 @@ void frmMain::SelectPlay() {
     if (!human(offence)) {
         PlayFileName = ChooseComputerPlay(offence);
         LoadOffensePlay(PlayFilePath(PlayFileName));
+        RecordCall(PlayFileName);
         if (IsComputer(offence)) {
             const int16_t d = static_cast<int16_t>(RandomNumber(10, 15));
             g.QuarterSeconds = static_cast<int16_t>(g.QuarterSeconds - d);
@@ -97,7 +98,10 @@ void frmMain::SelectPlay() {
         RunSelectionPanel(offence, false);
         // A playbook that offers nothing to choose from is called by the computer.
         if (!PlayAborted && !PlaySelected) PlayFileName = ChooseComputerPlay(offence);
-        if (!PlayAborted) LoadOffensePlay(PlayFilePath(PlayFileName));
+        if (!PlayAborted) {
+            LoadOffensePlay(PlayFilePath(PlayFileName));
+            RecordCall(PlayFileName);
+        }
     }
 
     const int16_t rememberedClock = PlayClockTime();
