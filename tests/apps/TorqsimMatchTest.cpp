@@ -50,7 +50,11 @@ TEST(TorqsimMatch, PrintsOneJsonObjectWithTheAgreedNamesTheSameForTheSameSeed) {
                              "\"field_goals\"",
                              "\"singles\"",
                              "\"punts\"",
-                             "\"time_outs_used\""}) {
+                             "\"time_outs_used\"",
+                             "\"sacks\"",
+                             "\"interceptions\"",
+                             "\"fumbles_lost\"",
+                             "\"longest_run\""}) {
         EXPECT_NE(first.find(name), std::string::npos) << name;
     }
 }

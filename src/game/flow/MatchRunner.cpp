@@ -117,6 +117,10 @@ MatchTeamReport TeamReport(int n, const MatchTally& tally) {
     r.Punts = m.Punts;
     r.TimeOutsUsed = m.TimeOutsUsed;
     r.PointsFromEvents = m.PointsScored;
+    r.Sacks = m.Sacks;
+    r.Interceptions = m.Interceptions;
+    r.FumblesLost = m.FumblesLost;
+    r.LongestRun = m.LongestRun;
     return r;
 }
 
@@ -131,7 +135,9 @@ std::string TeamJson(const MatchTeamReport& t) {
       << ", \"converts_kick\": " << t.ConvertsKick << ", \"converts_play\": " << t.ConvertsPlay
       << ", \"field_goals_att\": " << t.FieldGoalsAttempted << ", \"field_goals\": " << t.FieldGoals
       << ", \"singles\": " << t.Singles << ", \"punts\": " << t.Punts
-      << ", \"time_outs_used\": " << t.TimeOutsUsed << "}";
+      << ", \"time_outs_used\": " << t.TimeOutsUsed << ", \"sacks\": " << t.Sacks
+      << ", \"interceptions\": " << t.Interceptions << ", \"fumbles_lost\": " << t.FumblesLost
+      << ", \"longest_run\": " << t.LongestRun << "}";
     return o.str();
 }
 

@@ -35,7 +35,8 @@ struct MatchTeamReport {
     int32_t Score = 0, FirstDowns = 0, PassAtt = 0, PassComp = 0, PassYards = 0, RushAtt = 0, RushYards = 0,
             Penalties = 0, PenaltyYards = 0, PossessionSeconds = 0, Touchdowns = 0, ConvertsKick = 0,
             ConvertsPlay = 0, FieldGoalsAttempted = 0, FieldGoals = 0, Singles = 0, Punts = 0,
-            TimeOutsUsed = 0, PointsFromEvents = 0;
+            TimeOutsUsed = 0, PointsFromEvents = 0, Sacks = 0, Interceptions = 0, FumblesLost = 0,
+            LongestRun = 0;
 };
 
 struct MatchReport {

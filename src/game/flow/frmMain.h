@@ -35,6 +35,14 @@ struct MatchTeamTally {
     int32_t TimeOutsUsed = 0;
     int32_t PassAttempts = 0;
     int32_t PossessionSeconds = 0;
+    // What befell the side with the ball: its passer brought down before the throw, its passes
+    // caught by the other side and its fumbles recovered by them (the engine has neither yet:
+    // a pass is caught or falls, and a carrier never loses the ball), and its longest run in
+    // the yards the rushing figures counted.
+    int32_t Sacks = 0;
+    int32_t Interceptions = 0;
+    int32_t FumblesLost = 0;
+    int32_t LongestRun = 0;
     // Points from the events above, kept separately so a check can compare them with Score.
     int32_t PointsScored = 0;
 };

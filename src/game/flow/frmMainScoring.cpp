@@ -11,6 +11,7 @@
 #include "game/flow/modTorqFootball.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace torq {
@@ -81,7 +82,10 @@ void frmMain::RunTouchDownSequence() {
             offence.PassYards = rules::AddGainYards(offence.PassYards, yards * rules::PixelsPerYard);
         } else {
             ++offence.RushAtt;
+            const int32_t before = offence.RushYards;
             offence.RushYards = rules::AddGainYards(offence.RushYards, yards * rules::PixelsPerYard);
+            int32_t& longest = Tally.Team[static_cast<size_t>(OffenseTeam)].LongestRun;
+            longest = std::max(longest, offence.RushYards - before);
         }
     }
     RecordScrimmageEnd();
