@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace torq {
@@ -34,7 +35,8 @@ void frmMain::PlayGame() {
         if (g.GameOver) {
             // A sudden-death score ends the match within its period: count the seconds that ran.
             if (g.Quarter == QuarterSeen)
-                Tally.GameSeconds += g.QuarterLength * 60 - (g.QuarterMinutes * 60 + g.QuarterSeconds);
+                Tally.GameSeconds +=
+                    g.QuarterLength * 60 - (g.QuarterMinutes * 60 + std::max<int>(g.QuarterSeconds, 0));
             ShowPeriodStats();
             EndMatch(true);
         }
