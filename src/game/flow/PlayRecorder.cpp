@@ -49,8 +49,7 @@ std::string PlayRecordJson(const DownRecord& r) {
       << ", \"first_down\": " << (r.FirstDown ? "true" : "false")
       << ", \"scored\": " << (r.Scored ? "true" : "false") << ", \"points\": " << r.Points
       << ", \"scorer\": " << JsonString(r.Scorer) << ", \"frames\": " << r.Frames
-      << ", \"frames_to_throw\": " << r.FramesToThrow << ", \"hand_off_offset_x\": " << r.HandOffOffsetX
-      << "}";
+      << ", \"frames_to_throw\": " << r.FramesToThrow << ", \"run_offset_x\": " << r.RunOffsetX << "}";
     return o.str();
 }
 

@@ -28,9 +28,10 @@ struct DownRecord {
     int32_t Frames = 0;
     // Frames from the snap to the ball leaving the passer's hand (-1: no throw).
     int32_t FramesToThrow = -1;
-    // The carrier's X when he took the ball from the passer, against the ball's spot (0 when the
-    // passer kept it or threw).
-    int32_t HandOffOffsetX = 0;
+    // Where a carrier ran: his X as he crossed the line of scrimmage (or, stopped behind it,
+    // where he was brought down) against the ball's spot at the snap; smaller X is the
+    // offence's left, as it attacks the top of the field. 0 for other downs.
+    int32_t RunOffsetX = 0;
     int32_t FrameAtStart = 0; // the match's frame count when the record was opened
 };
 

@@ -261,9 +261,9 @@ public:
     void RecordOpen(const std::string& kind);
     // The offence's call has been loaded (after its selection).
     void RecordCall(const std::string& playFile);
-    // The snap (the passer now has the ball), a hand-off and the throw.
+    // The snap (the passer now has the ball), the carrier crossing the line and the throw.
     void RecordSnap(const clsTorqPlayer& passer);
-    void RecordHandOff();
+    void RecordCrossing();
     void RecordThrow(const clsTorqPlayer& receiver);
     // The down's result is known: measured by the after-play rules or a touchdown.
     void RecordScrimmageEnd();
@@ -355,7 +355,8 @@ private:
         int32_t SnapFrame = -1;
         const clsTorqPlayer* Passer = nullptr;
         std::string Target;
-        bool HandOffSeen = false;
+        int32_t SpotX = 0;
+        bool Crossed = false;
     } recordMarks_;
     std::array<std::shared_ptr<clsPlayBook>, 3> playBooks_{};
     std::shared_ptr<clsLogFile> log_;

@@ -63,9 +63,9 @@ void frmMain::GoPlay() {
             aMajorTasks(Teams(OffenseTeam).Player(i));
             aMajorTasks(Teams(DefenseTeam).Player(i));
         }
-        RecordHandOff();
         if (PlayState == state && BallCarrier && BallCarrier->PCurrentY() < ScrimmageY - 10) {
             PlayState = psCarrierRunning;
+            RecordCrossing();
         }
         PacedFrame();
     }

@@ -68,13 +68,13 @@ void frmMain::RecordSnap(const clsTorqPlayer& passer) {
     if (!Recorder) return;
     recordMarks_.SnapFrame = Tally.Frames;
     recordMarks_.Passer = &passer;
+    recordMarks_.SpotX = SpotX();
 }
 
-void frmMain::RecordHandOff() {
-    if (!Recorder || !Recorder->Open() || recordMarks_.HandOffSeen) return;
-    if (!BallCarrier || BallCarrier == recordMarks_.Passer || !BallCarrier->PHasBall) return;
-    recordMarks_.HandOffSeen = true;
-    Recorder->Current().HandOffOffsetX = static_cast<int32_t>(BallCarrier->PCurrentX()) - SpotX();
+void frmMain::RecordCrossing() {
+    if (!Recorder || !Recorder->Open() || !BallCarrier || recordMarks_.Crossed) return;
+    recordMarks_.Crossed = true;
+    Recorder->Current().RunOffsetX = static_cast<int32_t>(BallCarrier->PCurrentX()) - recordMarks_.SpotX;
 }
 
 void frmMain::RecordThrow(const clsTorqPlayer& receiver) {
@@ -99,6 +99,8 @@ void frmMain::RecordScrimmageEnd() {
         if (complete) r.Carrier = RosterName(BallCarrier);
     } else {
         r.Carrier = RosterName(BallCarrier);
+        // A carrier brought down behind the line: where he went down.
+        RecordCrossing();
     }
     if (!r.Result.empty()) { // a kick-off returned for a touchdown, or a convert play
         if (r.Result == "kick_off") r.Yards = FieldYards - r.BallOn;
