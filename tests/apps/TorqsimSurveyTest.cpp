@@ -76,6 +76,7 @@ TEST(TorqsimSurvey, PrintsEveryHeading) {
                                 "sack share of drop-backs",
                                 "interception share",
                                 "frames from the snap to the throw",
+                                "frames from the snap to a defender within reach of the passer",
                                 "Per 100 scrimmage plays",
                                 "punts",
                                 "field goals",
@@ -95,7 +96,8 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     ASSERT_EQ(played.size(), 3u) << survey;
     int carries = 0, carryYards = 0, behind = 0, long20 = 0, left = 0, right = 0;
     int attempts = 0, completions = 0, passYards = 0, sacks = 0, scrimmage = 0, punts = 0, fieldGoals = 0;
-    int points = 0, calls = 0, homeWins = 0, visitorsWins = 0, ties = 0;
+    int points = 0, calls = 0, homeWins = 0, visitorsWins = 0, ties = 0, throwFrames = 0, pressured = 0,
+        pressureFrames = 0;
     std::map<std::string, int> callCounts;
     for (const Played& p : played) {
         std::string matchJson;
@@ -114,6 +116,12 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
                 right += *r.Number("run_offset_x") > 0;
             }
             attempts += thrown;
+            throwFrames += thrown ? static_cast<int>(*r.Number("frames_to_throw")) : 0;
+            const int toPressure = static_cast<int>(*r.Number("frames_to_pressure"));
+            if ((thrown || result == "sack" || result == "scramble") && toPressure >= 0) {
+                ++pressured;
+                pressureFrames += toPressure;
+            }
             completions += result == "pass_complete";
             passYards += thrown ? yards : 0;
             sacks += result == "sack";
@@ -145,6 +153,13 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     EXPECT_EQ(Figure(survey, "passes", "completions"), completions);
     EXPECT_EQ(Figure(survey, "passes", "yards"), passYards);
     EXPECT_EQ(Figure(survey, "passes", "sacks"), sacks);
+    EXPECT_NEAR(Figure(survey, "passes", "frames_to_throw"), static_cast<double>(throwFrames) / attempts,
+                0.01);
+    const int dropBacks = attempts + sacks + static_cast<int>(Figure(survey, "passes", "scrambles"));
+    EXPECT_NEAR(Figure(survey, "passes", "pressure_share"), static_cast<double>(pressured) / dropBacks, 1e-4);
+    if (pressured > 0)
+        EXPECT_NEAR(Figure(survey, "passes", "frames_to_pressure"),
+                    static_cast<double>(pressureFrames) / pressured, 0.01);
     EXPECT_EQ(Figure(survey, "", "scrimmage_plays"), scrimmage);
     EXPECT_NEAR(Figure(survey, "", "punts_per_100"), 100.0 * punts / scrimmage, 1e-4);
     EXPECT_NEAR(Figure(survey, "", "field_goals_per_100"), 100.0 * fieldGoals / scrimmage, 1e-4);

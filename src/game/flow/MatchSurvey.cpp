@@ -69,8 +69,8 @@ void AddCarries(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
 }
 
 void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
-    int64_t throwFrames = 0;
-    int32_t timedThrows = 0;
+    int64_t throwFrames = 0, pressureFrames = 0;
+    int32_t timedThrows = 0, pressured = 0;
     for (const SurveyMatch& m : matches) {
         for (const DownRecord& r : m.Records) {
             f->Points += r.Points;
@@ -80,6 +80,11 @@ void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f
             if (r.Result == "sack") ++f->Sacks;
             if (r.Result == "scramble") ++f->Scrambles;
             if (r.Result == "interception") ++f->Interceptions;
+            const bool dropBack = IsThrow(r) || r.Result == "sack" || r.Result == "scramble";
+            if (dropBack && r.FramesToPressure >= 0) {
+                pressureFrames += r.FramesToPressure;
+                ++pressured;
+            }
             if (!IsThrow(r)) continue;
             ++f->PassAttempts;
             f->PassYards += r.Yards;
@@ -95,6 +100,8 @@ void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f
     f->SackShare = Share(f->Sacks, f->PassAttempts + f->Sacks + f->Scrambles);
     f->InterceptionShare = Share(f->Interceptions, f->PassAttempts);
     f->FramesToThrow = Share(static_cast<double>(throwFrames), timedThrows);
+    f->FramesToPressure = Share(static_cast<double>(pressureFrames), pressured);
+    f->PressureShare = Share(pressured, f->PassAttempts + f->Sacks + f->Scrambles);
     f->PuntsPer100 = 100 * Share(f->Punts, f->ScrimmagePlays);
     f->FieldGoalsPer100 = 100 * Share(f->FieldGoals, f->ScrimmagePlays);
     f->PointsPer100 = 100 * Share(f->Points, f->ScrimmagePlays);
@@ -220,7 +227,9 @@ std::string SurveyText(const SurveyFigures& f) {
       << Percent(f.Completion) << ", yards per attempt " << Fixed(f.YardsPerAttempt, 2) << "\n"
       << "  sacks " << f.Sacks << ", sack share of drop-backs " << Percent(f.SackShare) << ", interceptions "
       << f.Interceptions << ", interception share " << Percent(f.InterceptionShare) << "\n"
-      << "  frames from the snap to the throw (mean) " << Fixed(f.FramesToThrow, 1) << "\n\n";
+      << "  frames from the snap to the throw (mean) " << Fixed(f.FramesToThrow, 1) << "\n"
+      << "  frames from the snap to a defender within reach of the passer (mean) "
+      << Fixed(f.FramesToPressure, 1) << ", on " << Percent(f.PressureShare) << " of drop-backs\n\n";
     o << "Per 100 scrimmage plays (" << f.ScrimmagePlays << " plays)\n"
       << "  punts " << Fixed(f.PuntsPer100, 1) << ", field goals " << Fixed(f.FieldGoalsPer100, 1)
       << ", points " << Fixed(f.PointsPer100, 1) << "\n\n";
@@ -245,7 +254,9 @@ std::string SurveyJson(const SurveyFigures& f, const std::vector<SurveyMatch>& m
       << ", \"scrambles\": " << f.Scrambles << ", \"sack_share\": " << Fixed(f.SackShare, 4)
       << ", \"interceptions\": " << f.Interceptions
       << ", \"interception_share\": " << Fixed(f.InterceptionShare, 4)
-      << ", \"frames_to_throw\": " << Fixed(f.FramesToThrow, 2) << "}"
+      << ", \"frames_to_throw\": " << Fixed(f.FramesToThrow, 2)
+      << ", \"frames_to_pressure\": " << Fixed(f.FramesToPressure, 2)
+      << ", \"pressure_share\": " << Fixed(f.PressureShare, 4) << "}"
       << ", \"scrimmage_plays\": " << f.ScrimmagePlays << ", \"punts\": " << f.Punts
       << ", \"field_goals\": " << f.FieldGoals << ", \"points\": " << f.Points
       << ", \"punts_per_100\": " << Fixed(f.PuntsPer100, 4)

@@ -45,6 +45,9 @@ struct SurveyFigures {
     double SackShare = 0;         // sacks of drop-backs (attempts, sacks and scrambles)
     double InterceptionShare = 0; // of attempts
     double FramesToThrow = 0;     // mean frames from the snap to the throw
+    // Mean frames from the snap to the first defender within tackling reach of the passer, over
+    // the drop-backs where one got there before the throw, and the share of drop-backs so met.
+    double FramesToPressure = 0, PressureShare = 0;
     int32_t ScrimmagePlays = 0, Punts = 0, FieldGoals = 0, Points = 0;
     double PuntsPer100 = 0, FieldGoalsPer100 = 0, PointsPer100 = 0;
     int32_t Calls = 0;

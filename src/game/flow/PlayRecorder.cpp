@@ -49,7 +49,8 @@ std::string PlayRecordJson(const DownRecord& r) {
       << ", \"first_down\": " << (r.FirstDown ? "true" : "false")
       << ", \"scored\": " << (r.Scored ? "true" : "false") << ", \"points\": " << r.Points
       << ", \"scorer\": " << JsonString(r.Scorer) << ", \"frames\": " << r.Frames
-      << ", \"frames_to_throw\": " << r.FramesToThrow << ", \"run_offset_x\": " << r.RunOffsetX << "}";
+      << ", \"frames_to_throw\": " << r.FramesToThrow << ", \"frames_to_pressure\": " << r.FramesToPressure
+      << ", \"run_offset_x\": " << r.RunOffsetX << "}";
     return o.str();
 }
 

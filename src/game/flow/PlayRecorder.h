@@ -26,8 +26,10 @@ struct DownRecord {
     int32_t Points = 0;
     std::string Scorer; // the team whose points they are
     int32_t Frames = 0;
-    // Frames from the snap to the ball leaving the passer's hand (-1: no throw).
-    int32_t FramesToThrow = -1;
+    // Frames from the snap to the ball leaving the passer's hand (-1: no throw), and to the
+    // first defender within tackling reach of the passer while he still held the ball (-1:
+    // none got there).
+    int32_t FramesToThrow = -1, FramesToPressure = -1;
     // Where a carrier ran: his X as he crossed the line of scrimmage (or, stopped behind it,
     // where he was brought down) against the ball's spot at the snap; smaller X is the
     // offence's left, as it attacks the top of the field. 0 for other downs.

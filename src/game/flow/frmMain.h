@@ -264,6 +264,8 @@ public:
     // The snap (the passer now has the ball), the carrier crossing the line and the throw.
     void RecordSnap(const clsTorqPlayer& passer);
     void RecordCrossing();
+    // Each frame before the throw: has a defender come within tackling reach of the passer?
+    void RecordPressure();
     void RecordThrow(const clsTorqPlayer& receiver);
     // The down's result is known: measured by the after-play rules or a touchdown.
     void RecordScrimmageEnd();

@@ -67,6 +67,7 @@ void frmMain::GoPlay() {
             PlayState = psCarrierRunning;
             RecordCrossing();
         }
+        RecordPressure();
         PacedFrame();
     }
     // A passer brought down while still looking for a receiver has been sacked (once he has
@@ -105,6 +106,7 @@ void frmMain::GoPass() {
             TestHere(p);
         }
         for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
+        RecordPressure();
         PacedFrame();
     }
     if (PlayState == psDeadBall) { // the passer was brought down before he threw

@@ -77,6 +77,21 @@ void frmMain::RecordCrossing() {
     Recorder->Current().RunOffsetX = static_cast<int32_t>(BallCarrier->PCurrentX()) - recordMarks_.SpotX;
 }
 
+void frmMain::RecordPressure() {
+    if (!Recorder || !Recorder->Open() || recordMarks_.SnapFrame < 0 || !recordMarks_.Passer) return;
+    DownRecord& r = Recorder->Current();
+    const clsTorqPlayer& passer = *recordMarks_.Passer;
+    if (r.FramesToPressure >= 0 || r.FramesToThrow >= 0 || !passer.PHasBall) return;
+    const clsTorqTeam& defence = Teams(3 - r.OffenceTeam);
+    for (int16_t slot = 1; slot <= 12; ++slot) {
+        const clsTorqPlayer* d = defence.PeekPlayer(slot);
+        if (!d || !d->InReachOf(passer.PCurrentX(), passer.PCurrentY())) continue;
+        // This frame counts: it has not been drawn yet.
+        r.FramesToPressure = Tally.Frames - recordMarks_.SnapFrame + 1;
+        return;
+    }
+}
+
 void frmMain::RecordThrow(const clsTorqPlayer& receiver) {
     if (!Recorder || !Recorder->Open()) return;
     recordMarks_.Target = RosterName(&receiver);
