@@ -128,7 +128,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
             scrimmage += carry || thrown || result == "sack";
             punts += result == "punt";
             fieldGoals += result == "field_goal";
-            if (*r.Number("down") > 0 && !r.Text("play_file")->empty()) {
+            if (*r.Number("down") > 0 && !r.Text("play_file")->empty() && *r.Text("play_file") != result) {
                 ++calls;
                 ++callCounts[*r.Text("play_file")];
             }

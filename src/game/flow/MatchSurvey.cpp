@@ -107,12 +107,12 @@ void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f
     f->PointsPer100 = 100 * Share(f->Points, f->ScrimmagePlays);
 }
 
-// The offence's calls: every scrimmage down's play file.
+// The offence's calls: every scrimmage down's play file (a kick's record names its kind).
 void AddCalls(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
     std::map<std::string, int32_t> calls;
     for (const SurveyMatch& m : matches) {
         for (const DownRecord& r : m.Records) {
-            if (r.Down == 0 || r.PlayFile.empty()) continue;
+            if (r.Down == 0 || r.PlayFile.empty() || r.PlayFile == r.Result) continue;
             ++calls[r.PlayFile];
             ++f->Calls;
         }

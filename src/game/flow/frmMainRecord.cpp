@@ -35,8 +35,10 @@ DownRecord NewRecord(const std::string& kind, int32_t frame) {
     r.Clock = ClockText(g.QuarterMinutes, g.QuarterSeconds);
     r.OffenceTeam = OffenseTeam;
     r.Offence = Teams(OffenseTeam).Name;
-    r.Down = kind.empty() ? g.Down : 0;
-    r.YardsToGo = kind.empty() ? g.YardsToGo : 0;
+    // Punts and field goals are kicked on a down; kick-offs and converts are not.
+    const bool onADown = kind.empty() || kind == "punt" || kind == "field_goal";
+    r.Down = onADown ? g.Down : 0;
+    r.YardsToGo = onADown ? g.YardsToGo : 0;
     // A kick-off is lined up on its yard line from the kicking team's own goal.
     r.BallOn = kind == "kick_off" ? g.BallOn : YardsFromOwnGoal(frmMain::BallOnPixel());
     if (!kind.empty() && kind != "convert_play") r.PlayFile = kind;
