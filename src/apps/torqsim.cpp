@@ -3,10 +3,13 @@
 //
 //   torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]
 //                 [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]
-//                 [--tie-resolution N]
+//                 [--tie-resolution N] [--plays FILE]
+//   torqsim survey --matches N [--seed S] [--quarter-minutes M] [--json] [--league NAME]
 //   torqsim season [--seed N] [--week] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
+#include "game/flow/MatchSurvey.h"
+#include "game/flow/PlayRecorder.h"
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueStatements.h"
@@ -23,6 +26,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +34,7 @@ const char* const Usage =
     "Usage:\n"
     "  torqsim match --home NAME --visitors NAME [--seed N] [--quarter-minutes M] [--json]\n"
     "                [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]\n"
-    "                [--tie-resolution N]\n"
+    "                [--tie-resolution N] [--plays FILE]\n"
     "      plays a whole computer-against-computer match and prints the final score and both\n"
     "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR;\n"
     "      --league-week W plays the game of week W of the league (the current week, not yet\n"
@@ -38,7 +42,19 @@ const char* const Usage =
     "      --time-limit S abandons a match still running after S seconds, writing nothing;\n"
     "      --tie-resolution N settles a match level after four quarters as \"Tie Games\" does:\n"
     "      0 five-minute periods until one ends with the scores apart (the default), 1 sudden\n"
-    "      death (five-minute periods until the first score), 2 the match ends in a tie\n"
+    "      death (five-minute periods until the first score), 2 the match ends in a tie;\n"
+    "      --plays FILE writes a record of every down and kick to FILE, one JSON object a line\n"
+    "  torqsim survey --matches N [--seed S] [--quarter-minutes M] [--json] [--league NAME]\n"
+    "      plays N computer-against-computer matches in this process, the league's teams in\n"
+    "      every ordered pair in turn, seeds S, S+1, ... (S 1 unless given), and prints from\n"
+    "      the record of their downs: per carry the mean, median, share at or behind the line\n"
+    "      and share of 20 yards or more, also left and right of the centre (the carrier's X\n"
+    "      where he crossed the line, or went down behind it, against the ball's spot at the\n"
+    "      snap); per pass the completion, yards per attempt, sack share of drop-backs,\n"
+    "      interception share, the frames from the snap to the throw and to the first defender\n"
+    "      within reach of the passer; punts, field goals and points per 100 scrimmage plays;\n"
+    "      the ten plays the computer called most and the largest share; home and visitors'\n"
+    "      wins and ties (as one JSON object with --json)\n"
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
@@ -58,6 +74,15 @@ struct MatchOptions {
     std::optional<int16_t> LeagueWeek; // a league game of this week
     unsigned TimeLimit = 0;            // seconds of real time; 0: none
     int32_t TieGameResolution = 0;     // "Tie Games": 0, 1 or 2
+    std::string PlaysFile;             // the record of every down, JSON Lines ("" none)
+};
+
+struct SurveyOptions {
+    int Matches = 0;
+    uint32_t Seed = 1;
+    int QuarterMinutes = 0;
+    bool Json = false;
+    std::string League = torq::league::kDefaultLeague;
 };
 
 struct SeasonOptions {
@@ -121,6 +146,10 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 0, 2);
             if (!v) return Bad("--tie-resolution needs 0, 1 or 2");
             m->TieGameResolution = static_cast<int32_t>(*v);
+        } else if (word == "--plays") {
+            std::optional<std::string> file = line.Value();
+            if (!file || file->empty()) return Bad("--plays needs a file");
+            m->PlaysFile = *file;
         } else if (word == "--league-week") {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 32767);
             if (!v) return Bad("--league-week needs a week number from 1 up");
@@ -131,6 +160,33 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
     }
     if (m->Home.empty() || m->Visitors.empty()) return Bad("match needs --home and --visitors");
     if (everyGiven && m->FramesFolder.empty()) return Bad("--every goes with --frames");
+    return true;
+}
+
+bool ReadSurvey(apps::CommandLine& line, SurveyOptions* s) {
+    while (!line.Done()) {
+        const std::string word = line.Next();
+        if (word == "--matches") {
+            std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 100000);
+            if (!v) return Bad("--matches needs a number from 1 up");
+            s->Matches = static_cast<int>(*v);
+        } else if (word == "--seed") {
+            std::optional<uint32_t> seed;
+            if (!ReadSeed(line, &seed)) return false;
+            s->Seed = *seed;
+        } else if (word == "--quarter-minutes") {
+            std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 60);
+            if (!v) return Bad("--quarter-minutes needs a number from 1 to 60");
+            s->QuarterMinutes = static_cast<int>(*v);
+        } else if (word == "--json") {
+            s->Json = true;
+        } else if (word == "--league") {
+            if (!ReadLeague(line, &s->League)) return false;
+        } else {
+            return Bad("unknown option \"" + word + "\" for survey");
+        }
+    }
+    if (s->Matches <= 0) return Bad("survey needs --matches");
     return true;
 }
 
@@ -163,6 +219,27 @@ std::string RefuseLeagueGame(const MatchOptions& m) {
     }
 }
 
+// One match on a headless back end of its own, seeded as the match is when a seed was given.
+torq::MatchReport PlayHeadless(const torq::MatchRunOptions& o, bool seeded) {
+    platform::BackendOptions backend;
+    backend.Kind = platform::BackendKind::Headless;
+    if (seeded && o.Seed) {
+        backend.Seed = *o.Seed;
+        backend.HasSeed = true;
+    }
+    platform::Start(backend);
+    torq::MatchReport r = torq::RunMatch(o);
+    platform::Shutdown();
+    return r;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    const bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) return Bad("cannot write \"" + path + "\"");
+    return ok || Bad("cannot write \"" + path + "\"");
+}
+
 int RunMatch(const MatchOptions& m) {
     if (m.LeagueWeek) {
         const std::string refusal = RefuseLeagueGame(m);
@@ -175,13 +252,6 @@ int RunMatch(const MatchOptions& m) {
     // anything is written (a league result is written only when the match ends, in one
     // transaction), and whoever waits for it hears of a failure instead of waiting forever.
     if (m.TimeLimit > 0) ::alarm(m.TimeLimit);
-    platform::BackendOptions backend;
-    backend.Kind = platform::BackendKind::Headless;
-    if (m.Seed) {
-        backend.Seed = *m.Seed;
-        backend.HasSeed = true;
-    }
-    platform::Start(backend);
     torq::MatchRunOptions o;
     o.Home = m.Home;
     o.Visitors = m.Visitors;
@@ -193,8 +263,9 @@ int RunMatch(const MatchOptions& m) {
     o.LeagueGame = m.LeagueWeek.has_value();
     o.Week = m.LeagueWeek.value_or(1);
     o.TieGameResolution = m.TieGameResolution;
-    const torq::MatchReport r = torq::RunMatch(o);
-    platform::Shutdown();
+    torq::PlayRecorder recorder;
+    if (!m.PlaysFile.empty()) o.Recorder = &recorder;
+    const torq::MatchReport r = PlayHeadless(o, m.Seed.has_value());
     if (!r.Played) {
         std::fprintf(stderr, "torqsim: %s\n", r.Error.c_str());
         return 1;
@@ -203,7 +274,28 @@ int RunMatch(const MatchOptions& m) {
         std::fprintf(stderr, "torqsim: the result could not be written to the league\n");
         return 1;
     }
+    if (!m.PlaysFile.empty() && !WriteTextFile(m.PlaysFile, torq::PlayRecordsJsonLines(recorder.Records())))
+        return 1;
     const std::string text = m.Json ? torq::MatchReportJson(r) + "\n" : torq::MatchReportText(r);
+    std::fputs(text.c_str(), stdout);
+    return 0;
+}
+
+int RunSurvey(const SurveyOptions& s) {
+    torq::SurveyOptions o;
+    o.Matches = s.Matches;
+    o.Seed = s.Seed;
+    o.QuarterMinutes = s.QuarterMinutes;
+    o.League = s.League;
+    std::vector<torq::SurveyMatch> matches;
+    const std::string error = torq::RunSurvey(
+        o, [](const torq::MatchRunOptions& m) { return PlayHeadless(m, true); }, &matches);
+    if (!error.empty()) {
+        std::fprintf(stderr, "torqsim: %s\n", error.c_str());
+        return 1;
+    }
+    const torq::SurveyFigures f = torq::Summarise(matches);
+    const std::string text = s.Json ? torq::SurveyJson(f, matches) + "\n" : torq::SurveyText(f);
     std::fputs(text.c_str(), stdout);
     return 0;
 }
@@ -262,6 +354,11 @@ int Main(int argc, char** argv) {
         MatchOptions m;
         if (!ReadMatch(line, &m)) return std::fputs(Usage, stderr), ExitBadUsage;
         return RunMatch(m);
+    }
+    if (command == "survey") {
+        SurveyOptions s;
+        if (!ReadSurvey(line, &s)) return std::fputs(Usage, stderr), ExitBadUsage;
+        return RunSurvey(s);
     }
     if (command == "season") {
         SeasonOptions s;

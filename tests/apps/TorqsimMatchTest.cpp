@@ -11,10 +11,11 @@ namespace {
 
 const std::string Sim = std::string(TORQ_PROGRAM_DIR) + "/torqsim";
 
-int RunSim(uint32_t seed, const std::string& home, std::string* out) {
+int RunSim(uint32_t seed, const std::string& home, std::string* out, const std::string& tieResolution = "0") {
     return platform::RunProgram(Sim,
                                 {"match", "--home", home, "--visitors", "St. John's Whalers", "--seed",
-                                 std::to_string(seed), "--quarter-minutes", "1", "--json"},
+                                 std::to_string(seed), "--quarter-minutes", "1", "--json", "--tie-resolution",
+                                 tieResolution},
                                 out);
 }
 
@@ -50,7 +51,11 @@ TEST(TorqsimMatch, PrintsOneJsonObjectWithTheAgreedNamesTheSameForTheSameSeed) {
                              "\"field_goals\"",
                              "\"singles\"",
                              "\"punts\"",
-                             "\"time_outs_used\""}) {
+                             "\"time_outs_used\"",
+                             "\"sacks\"",
+                             "\"interceptions\"",
+                             "\"fumbles_lost\"",
+                             "\"longest_run\""}) {
         EXPECT_NE(first.find(name), std::string::npos) << name;
     }
 }
@@ -61,14 +66,33 @@ int NumberAfter(const std::string& json, const std::string& name) {
     return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + name.size() + 4);
 }
 
-TEST(TorqsimMatch, QuartersAreThosePlayedAndAgreeWithTheGameSeconds) {
-    for (uint32_t seed : {4u, 8u}) {
+// The number after "name": in the object of one side ("home" or "visitors").
+int SideNumber(const std::string& json, const std::string& side, const std::string& name) {
+    const size_t at = json.find("\"" + side + "\": {");
+    return at == std::string::npos ? -1 : NumberAfter(json.substr(at), name);
+}
+
+// Every game-clock second is some side's possession, and only one side's: the two add up to
+// the seconds the match ran, also when a play call takes the clock past a minute or the end of
+// a quarter, and when a sudden-death score ends a period early.
+TEST(TorqsimMatch, QuartersAreThosePlayedAndAgreeWithTheGameSecondsAndPossession) {
+    struct Case {
+        uint32_t seed;
+        const char* tieResolution;
+    };
+    for (const Case c : {Case{4, "0"}, Case{8, "0"}, Case{1, "0"}, Case{2, "0"}, Case{7, "0"}, Case{10, "0"},
+                         Case{1, "1"}, Case{7, "1"}}) {
         std::string out;
-        ASSERT_EQ(RunSim(seed, "Calgary Chinooks", &out), 0) << out;
+        ASSERT_EQ(RunSim(c.seed, "Calgary Chinooks", &out, c.tieResolution), 0) << out;
         const int quarters = NumberAfter(out, "quarters");
-        // Four one-minute quarters, then five-minute periods while the scores are level.
+        const int seconds = NumberAfter(out, "game_seconds");
         EXPECT_GE(quarters, 4) << out;
-        EXPECT_EQ(NumberAfter(out, "game_seconds"), 4 * 60 + (quarters - 4) * 5 * 60) << out;
+        // Four one-minute quarters, then five-minute periods while the scores are level (a
+        // sudden-death period ends at its first score).
+        if (std::string(c.tieResolution) == "0") EXPECT_EQ(seconds, 4 * 60 + (quarters - 4) * 5 * 60) << out;
+        EXPECT_EQ(SideNumber(out, "home", "possession_s") + SideNumber(out, "visitors", "possession_s"),
+                  seconds)
+            << out;
     }
 }
 

@@ -70,6 +70,12 @@ public:
     // The team's roster database, opened by the game setup for the match.
     const std::shared_ptr<platform::Database>& RosterDatabase() const { return RosterDatabase_; }
     void SetRosterDatabase(std::shared_ptr<platform::Database> db) { RosterDatabase_ = std::move(db); }
+    // The player in a slot without making him the CurrentPlayer, for readers that must not
+    // change whose reports the team hears (nullptr outside the slots).
+    const clsTorqPlayer* PeekPlayer(int16_t Index) const {
+        return Index >= 1 && static_cast<size_t>(Index) <= Players_.size() ? Players_[Index - 1].get()
+                                                                           : nullptr;
+    }
     // The player last handed out, without changing it (nullptr before the first).
     const clsTorqPlayer* CurrentPlayer() const { return CurrentPlayer_; }
 

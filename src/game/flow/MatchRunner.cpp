@@ -117,10 +117,33 @@ MatchTeamReport TeamReport(int n, const MatchTally& tally) {
     r.Punts = m.Punts;
     r.TimeOutsUsed = m.TimeOutsUsed;
     r.PointsFromEvents = m.PointsScored;
+    r.Sacks = m.Sacks;
+    r.Interceptions = m.Interceptions;
+    r.FumblesLost = m.FumblesLost;
+    r.LongestRun = m.LongestRun;
     return r;
 }
 
-std::string JsonText(const std::string& s) {
+std::string TeamJson(const MatchTeamReport& t) {
+    std::ostringstream o;
+    o << "{\"name\": " << JsonString(t.Name) << ", \"score\": " << t.Score
+      << ", \"first_downs\": " << t.FirstDowns << ", \"pass_att\": " << t.PassAtt
+      << ", \"pass_comp\": " << t.PassComp << ", \"pass_yards\": " << t.PassYards
+      << ", \"rush_att\": " << t.RushAtt << ", \"rush_yards\": " << t.RushYards
+      << ", \"penalties\": " << t.Penalties << ", \"penalty_yards\": " << t.PenaltyYards
+      << ", \"possession_s\": " << t.PossessionSeconds << ", \"touchdowns\": " << t.Touchdowns
+      << ", \"converts_kick\": " << t.ConvertsKick << ", \"converts_play\": " << t.ConvertsPlay
+      << ", \"field_goals_att\": " << t.FieldGoalsAttempted << ", \"field_goals\": " << t.FieldGoals
+      << ", \"singles\": " << t.Singles << ", \"punts\": " << t.Punts
+      << ", \"time_outs_used\": " << t.TimeOutsUsed << ", \"sacks\": " << t.Sacks
+      << ", \"interceptions\": " << t.Interceptions << ", \"fumbles_lost\": " << t.FumblesLost
+      << ", \"longest_run\": " << t.LongestRun << "}";
+    return o.str();
+}
+
+} // namespace
+
+std::string JsonString(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
         if (c == '"' || c == '\\') {
@@ -136,23 +159,6 @@ std::string JsonText(const std::string& s) {
     }
     return out + "\"";
 }
-
-std::string TeamJson(const MatchTeamReport& t) {
-    std::ostringstream o;
-    o << "{\"name\": " << JsonText(t.Name) << ", \"score\": " << t.Score
-      << ", \"first_downs\": " << t.FirstDowns << ", \"pass_att\": " << t.PassAtt
-      << ", \"pass_comp\": " << t.PassComp << ", \"pass_yards\": " << t.PassYards
-      << ", \"rush_att\": " << t.RushAtt << ", \"rush_yards\": " << t.RushYards
-      << ", \"penalties\": " << t.Penalties << ", \"penalty_yards\": " << t.PenaltyYards
-      << ", \"possession_s\": " << t.PossessionSeconds << ", \"touchdowns\": " << t.Touchdowns
-      << ", \"converts_kick\": " << t.ConvertsKick << ", \"converts_play\": " << t.ConvertsPlay
-      << ", \"field_goals_att\": " << t.FieldGoalsAttempted << ", \"field_goals\": " << t.FieldGoals
-      << ", \"singles\": " << t.Singles << ", \"punts\": " << t.Punts
-      << ", \"time_outs_used\": " << t.TimeOutsUsed << "}";
-    return o.str();
-}
-
-} // namespace
 
 MatchReport RunMatch(const MatchRunOptions& options) {
     MatchReport report;
@@ -188,6 +194,7 @@ MatchReport RunMatch(const MatchRunOptions& options) {
         report.Home = TeamReport(1, f.Tally);
         report.Visitors = TeamReport(2, f.Tally);
     };
+    form.Recorder = options.Recorder;
     if (options.Prepare) options.Prepare(form);
     try {
         form.Form_Load();

@@ -10,6 +10,7 @@
 namespace torq {
 
 class frmMain;
+class PlayRecorder;
 
 struct MatchRunOptions {
     std::string Home, Visitors;   // team names as the league lists them
@@ -22,6 +23,8 @@ struct MatchRunOptions {
     int32_t TieGameResolution = 0;
     bool LeagueGame = false; // write the result to the league's schedule (week Week)
     int16_t Week = 1;
+    // Told of every down and kick (nullptr: no record is kept).
+    PlayRecorder* Recorder = nullptr;
     // Called on the match window once it exists (tests watch the match through it).
     std::function<void(frmMain&)> Prepare;
 };
@@ -32,7 +35,8 @@ struct MatchTeamReport {
     int32_t Score = 0, FirstDowns = 0, PassAtt = 0, PassComp = 0, PassYards = 0, RushAtt = 0, RushYards = 0,
             Penalties = 0, PenaltyYards = 0, PossessionSeconds = 0, Touchdowns = 0, ConvertsKick = 0,
             ConvertsPlay = 0, FieldGoalsAttempted = 0, FieldGoals = 0, Singles = 0, Punts = 0,
-            TimeOutsUsed = 0, PointsFromEvents = 0;
+            TimeOutsUsed = 0, PointsFromEvents = 0, Sacks = 0, Interceptions = 0, FumblesLost = 0,
+            LongestRun = 0;
 };
 
 struct MatchReport {
@@ -50,6 +54,8 @@ MatchReport RunMatch(const MatchRunOptions& options);
 
 // The report as one JSON object with torqsim's field names.
 std::string MatchReportJson(const MatchReport& report);
+// A text as a JSON string, quoted and escaped.
+std::string JsonString(const std::string& s);
 // The report as a few lines for people.
 std::string MatchReportText(const MatchReport& report);
 

@@ -7,6 +7,7 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/field/DefenseTasks.h"
 #include "game/field/OffenseTasks.h"
+#include "game/flow/PlayRecorder.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
@@ -281,6 +282,7 @@ int16_t frmMain::SpotX() {
 void frmMain::AddPoints(int16_t team, int16_t points) {
     Teams(team).Score = static_cast<int16_t>(Teams(team).Score + points);
     Tally.Team[static_cast<size_t>(team)].PointsScored += points;
+    if (Recorder) Recorder->PointsScored(Teams(team).Name, points);
     // Every score of the match passes here, so this is where sudden death is decided.
     if (points > 0 && SuddenDeathPeriod()) {
         GameInfo().GameOver = true;

@@ -20,6 +20,7 @@ namespace torq {
 
 class clsPlayBook;
 class clsLogFile;
+class PlayRecorder;
 
 // What the match counts beside the team objects' own figures, per team (1, 2): the scoring
 // events and kicks torqsim reports.
@@ -34,6 +35,14 @@ struct MatchTeamTally {
     int32_t TimeOutsUsed = 0;
     int32_t PassAttempts = 0;
     int32_t PossessionSeconds = 0;
+    // What befell the side with the ball: its passer brought down before the throw, its passes
+    // caught by the other side and its fumbles recovered by them (the engine has neither yet:
+    // a pass is caught or falls, and a carrier never loses the ball), and its longest run in
+    // the yards the rushing figures counted.
+    int32_t Sacks = 0;
+    int32_t Interceptions = 0;
+    int32_t FumblesLost = 0;
+    int32_t LongestRun = 0;
     // Points from the events above, kept separately so a check can compare them with Score.
     int32_t PointsScored = 0;
 };
@@ -244,6 +253,30 @@ public:
 
     MatchTally Tally;
 
+    // ==== the record of the downs (frmMainRecord.cpp) =======================================
+    // Told of every down and kick when torqsim asks for a record (--plays); nullptr: nothing is
+    // recorded. Recording only reads the match: it draws no random number and moves nothing.
+    PlayRecorder* Recorder = nullptr;
+    // Opens the record of a scrimmage down, a convert play or a kick (kind "" for a down).
+    void RecordOpen(const std::string& kind);
+    // The offence's call has been loaded (after its selection).
+    void RecordCall(const std::string& playFile);
+    // The snap (the passer now has the ball), the carrier crossing the line and the throw.
+    void RecordSnap(const clsTorqPlayer& passer);
+    void RecordCrossing();
+    // Each frame before the throw: has a defender come within tackling reach of the passer?
+    void RecordPressure();
+    void RecordThrow(const clsTorqPlayer& receiver);
+    // The down's result is known: measured by the after-play rules or a touchdown.
+    void RecordScrimmageEnd();
+    // A kick is over: a punt's or kick-off's net distance, the ball carrier at the end.
+    void RecordKickEnd();
+    // A penalty has been enforced (code 1 time count, 2 offside).
+    void RecordPenalty(const clsTorqPlayer& offender, int32_t code, int32_t yards, bool firstDown);
+    // The gain of the last down measured by the after-play rules, in pixels.
+    int32_t LastGainPixels = 0;
+    // ==== end of the record of the downs ======================================================
+
     // ---- Small helpers shared by the match's files ---------------------------------------
     // A paced frame: waits until the frame delay has run since the last frame, draws and
     // yields, and notes the tick.
@@ -317,6 +350,16 @@ private:
     bool penaltyFirstDown_ = false; // the last enforced penalty gave the offence a first down
     bool convertTry_ = false;       // a convert by a play is being run (it is not a down)
     int idCounterKeys_ = 0;
+    // What the record compares at the end of a down: the offence's figures at its start, the
+    // snap's frame, the passer and the intended receiver.
+    struct RecordMarks {
+        int32_t RushYards = 0, PassYards = 0, FirstDowns = 0, PassComp = 0;
+        int32_t SnapFrame = -1;
+        const clsTorqPlayer* Passer = nullptr;
+        std::string Target;
+        int32_t SpotX = 0;
+        bool Crossed = false;
+    } recordMarks_;
     std::array<std::shared_ptr<clsPlayBook>, 3> playBooks_{};
     std::shared_ptr<clsLogFile> log_;
     bool active_ = false;

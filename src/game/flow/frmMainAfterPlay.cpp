@@ -10,6 +10,7 @@
 #include "game/flow/modTorqFootball.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace torq {
@@ -47,6 +48,7 @@ void frmMain::AfterPlay() {
     const rules::AfterPlayOutcome o = rules::ApplyAfterPlay({g.Down, g.YardsToGo, ScrimmageY, BallOnPixel()});
     g.Down = o.Down;
     g.YardsToGo = o.YardsToGo;
+    LastGainPixels = o.GainPixels;
     if (o.NewSeriesAfterKick) UpdateBoards();
     if (o.FirstDown) {
         ++Teams(OffenseTeam).FirstDowns;
@@ -64,12 +66,18 @@ void frmMain::AfterPlay() {
     // that just lost the ball). A kick-off return is not a rush.
     if (o.NewSeriesAfterKick) return;
     clsTorqTeam& team = Teams(playingTeam);
-    if (PassPlay == rules::PassPlaySacked) return;
+    MatchTeamTally& tally = Tally.Team[static_cast<size_t>(playingTeam)];
+    if (PassPlay == rules::PassPlaySacked) {
+        ++tally.Sacks;
+        return;
+    }
     if (PassPlay != rules::PassPlayNone) {
         team.PassYards = rules::AddGainYards(team.PassYards, o.GainPixels);
     } else {
         ++team.RushAtt;
+        const int32_t before = team.RushYards;
         team.RushYards = rules::AddGainYards(team.RushYards, o.GainPixels);
+        tally.LongestRun = std::max(tally.LongestRun, team.RushYards - before);
     }
 }
 
@@ -109,6 +117,7 @@ void frmMain::Flash_Penalty(clsTorqPlayer& offender) {
     clsTorqTeam& team = Teams(offender.TeamNumber == 2 ? 2 : 1);
     team.PenalityYards += p.PenaltyYards;
     ++team.Penalties;
+    RecordPenalty(offender, code, p.PenaltyYards, p.FirstDown);
     ShowYardLine(p.Shown);
     UpdateBoards();
     platform::Sleep(500);

@@ -92,6 +92,8 @@ void frmMain::tmrPlayClock_Timer() {
     // What is left of a down that ended the half (a convert, the score screen) takes no time
     // from the next period.
     if (g.GameClockRunning && !HalfEnded()) {
+        // The tick that finds the clock at 0:00 ends the quarter: no second of play went by.
+        bool secondPlayed = true;
         g.QuarterSeconds = static_cast<int16_t>(g.QuarterSeconds - 1);
         if (g.QuarterSeconds < 0) {
             if (g.QuarterMinutes > 0) {
@@ -100,6 +102,7 @@ void frmMain::tmrPlayClock_Timer() {
             } else {
                 // The quarter is over; the next one starts from the full length.
                 Tally.GameSeconds += g.QuarterLength * 60;
+                secondPlayed = false;
                 g.Quarter = static_cast<int16_t>(g.Quarter + 1);
                 ShowGameClock(0, 0);
                 g.GameClockRunning = false;
@@ -111,7 +114,7 @@ void frmMain::tmrPlayClock_Timer() {
         if (g.QuarterMinutes <= 3 && g.Quarter >= 1 && g.Quarter <= 4) {
             g.ThreeMinuteWarning = (g.Quarter == 2 || g.Quarter == 4);
         }
-        Teams(OffenseTeam).Possession += 1;
+        if (secondPlayed) Teams(OffenseTeam).Possession += 1;
     }
     if (g.GameClockRunning) ShowGameClock(g.QuarterMinutes, g.QuarterSeconds);
 }

@@ -164,6 +164,7 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
     ++Tally.Plays;
     OffenseTeam = kickingTeam;
     DefenseTeam = receivingTeam;
+    RecordOpen("kick_off");
     LoadDepthChart(2);
     const int16_t row = rules::KickOffRow(g.BallOn);
     for (int16_t slot = 1; slot <= 12; ++slot) {
@@ -307,6 +308,7 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
     g.YardsToGo = 10;
     ScrimmageY = BallOnPixel();
     AfterPlay();
+    RecordKickEnd();
 }
 
 } // namespace torq

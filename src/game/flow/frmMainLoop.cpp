@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace torq {
@@ -36,7 +37,8 @@ void frmMain::PlayGame() {
         if (g.GameOver) {
             // A sudden-death score ends the match within its period: count the seconds that ran.
             if (g.Quarter == QuarterSeen)
-                Tally.GameSeconds += g.QuarterLength * 60 - (g.QuarterMinutes * 60 + g.QuarterSeconds);
+                Tally.GameSeconds +=
+                    g.QuarterLength * 60 - (g.QuarterMinutes * 60 + std::max<int>(g.QuarterSeconds, 0));
             ShowPeriodStats();
             EndMatch(true);
         }
@@ -54,14 +56,18 @@ void frmMain::PlayGame() {
         case 2:
             ++Tally.Plays;
             g.PlayClockRunning = false;
+            RecordOpen("punt");
             GoPunt();
+            RecordKickEnd();
             NoHuddleNext = true;
             break;
         case 3: {
             ++Tally.Plays;
             g.PlayClockRunning = false;
             ++Tally.Team[static_cast<size_t>(OffenseTeam)].FieldGoalsAttempted;
+            RecordOpen("field_goal");
             const int16_t points = GoFieldGoal(false);
+            RecordKickEnd();
             FieldGoalOutcome(points);
             break;
         }
@@ -131,6 +137,7 @@ void frmMain::PrepareDown() {
 void frmMain::RunScrimmageDown() {
     clsGameInfo& g = GameInfo();
     ++Tally.Plays;
+    RecordOpen("");
     PlayState = psBetweenDowns;
     PassPlay = 0;
     if (NoHuddleNext) {
@@ -154,7 +161,10 @@ void frmMain::RunScrimmageDown() {
         RunTouchDownSequence();
         return;
     }
-    if (!PlayAborted) AfterPlay();
+    if (!PlayAborted) {
+        AfterPlay();
+        RecordScrimmageEnd();
+    }
 }
 
 int16_t frmMain::ChoosePlayType() {

@@ -50,6 +50,7 @@ void frmMain::GoPlay() {
     qb.PHasBall = true;
     if (ArcadeTeam(OffenseTeam)) qb.PUserControlled = true;
     BallCarrier = &qb;
+    RecordSnap(qb);
     SetCameraScrolling(false);
     CameraFollowPlayer(qb);
     TargetReceiver = 11;
@@ -64,7 +65,9 @@ void frmMain::GoPlay() {
         }
         if (PlayState == state && BallCarrier && BallCarrier->PCurrentY() < ScrimmageY - 10) {
             PlayState = psCarrierRunning;
+            RecordCrossing();
         }
+        RecordPressure();
         PacedFrame();
     }
     // A passer brought down while still looking for a receiver has been sacked (once he has
@@ -103,6 +106,7 @@ void frmMain::GoPass() {
             TestHere(p);
         }
         for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
+        RecordPressure();
         PacedFrame();
     }
     if (PlayState == psDeadBall) { // the passer was brought down before he threw
@@ -113,6 +117,7 @@ void frmMain::GoPass() {
     // The flight.
     const int32_t inFlight = PlayState;
     clsTorqPlayer& receiver = offence.Player(TargetReceiver);
+    RecordThrow(receiver);
     for (;;) {
         ReceiverOffScreen = false;
         for (int16_t i = 1; i <= 12; ++i) {

@@ -11,6 +11,7 @@
 #include "game/flow/modTorqFootball.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace torq {
@@ -81,9 +82,13 @@ void frmMain::RunTouchDownSequence() {
             offence.PassYards = rules::AddGainYards(offence.PassYards, yards * rules::PixelsPerYard);
         } else {
             ++offence.RushAtt;
+            const int32_t before = offence.RushYards;
             offence.RushYards = rules::AddGainYards(offence.RushYards, yards * rules::PixelsPerYard);
+            int32_t& longest = Tally.Team[static_cast<size_t>(OffenseTeam)].LongestRun;
+            longest = std::max(longest, offence.RushYards - before);
         }
     }
+    RecordScrimmageEnd();
     OffenseTeam = scoringTeam;
     DefenseTeam = static_cast<int16_t>(3 - scoringTeam);
 
@@ -92,9 +97,14 @@ void frmMain::RunTouchDownSequence() {
     if (choice == 1) {
         BallOnPixel() = rules::ConvertRow;
         g.BallOn = rules::ConvertBallOn;
-        AddPoints(scoringTeam, GoFieldGoal(true));
+        RecordOpen("convert_kick");
+        const int16_t points = GoFieldGoal(true);
+        RecordKickEnd();
+        AddPoints(scoringTeam, points);
     } else if (choice == 2) {
+        RecordOpen("convert_play");
         RunConvertPlay();
+        RecordScrimmageEnd();
     }
     ShowScoreScreen(scoringTeam, true);
     // After the last play of a half (or of the match) the convert is the end of it: the loop

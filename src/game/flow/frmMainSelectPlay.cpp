@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace torq {
@@ -88,16 +89,22 @@ void frmMain::SelectPlay() {
     if (!human(offence)) {
         PlayFileName = ChooseComputerPlay(offence);
         LoadOffensePlay(PlayFilePath(PlayFileName));
+        RecordCall(PlayFileName);
         if (IsComputer(offence)) {
             const int16_t d = static_cast<int16_t>(RandomNumber(10, 15));
+            // The call may take the seconds below zero; the next tick then moves to the next
+            // minute (or ends the quarter), so only the seconds the clock showed were spent.
+            Teams(offence).Possession += std::clamp<int>(g.QuarterSeconds, 0, d);
             g.QuarterSeconds = static_cast<int16_t>(g.QuarterSeconds - d);
-            Teams(offence).Possession += d;
         }
     } else {
         RunSelectionPanel(offence, false);
         // A playbook that offers nothing to choose from is called by the computer.
         if (!PlayAborted && !PlaySelected) PlayFileName = ChooseComputerPlay(offence);
-        if (!PlayAborted) LoadOffensePlay(PlayFilePath(PlayFileName));
+        if (!PlayAborted) {
+            LoadOffensePlay(PlayFilePath(PlayFileName));
+            RecordCall(PlayFileName);
+        }
     }
 
     const int16_t rememberedClock = PlayClockTime();

@@ -26,6 +26,9 @@ TEST(MatchReport, ReadsBackWhatTheMatchRunnerWrites) {
     r.Home.FieldGoals = 1;
     r.Home.Singles = 1;
     r.Home.Punts = 6;
+    // Fields the league does not read yet are passed over.
+    r.Home.Sacks = 3;
+    r.Home.LongestRun = 41;
     r.Visitors.Name = "Halifax Gales";
     r.Visitors.Score = 9;
     const LeagueMatchResult m = ReadMatchReport(MatchReportJson(r) + "\n");

@@ -1,0 +1,72 @@
+#pragma once
+// A survey over many seeded matches: each plays through the real match code with a record of
+// its downs (PlayRecorder), and the figures that balance the game's football are taken from
+// those records: carries, passes, kicks and scoring per scrimmage play, the computer's calls,
+// and who won.
+#include "game/flow/MatchRunner.h"
+#include "game/flow/PlayRecorder.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace torq {
+
+struct SurveyOptions {
+    int Matches = 0;
+    uint32_t Seed = 1; // the first match's seed; each match after it the next number
+    int QuarterMinutes = 0;
+    std::string League = "99 Torq";
+};
+
+// One match of the survey: who played, its report and its record.
+struct SurveyMatch {
+    std::string Home, Visitors;
+    uint32_t Seed = 0;
+    MatchReport Report;
+    std::vector<DownRecord> Records;
+};
+
+// Figures of a set of carries.
+struct CarryFigures {
+    int32_t Carries = 0;
+    double Mean = 0, Median = 0;
+    double AtOrBehindLine = 0; // share of carries for 0 yards or less
+    double TwentyOrMore = 0;   // share of carries of 20 yards or more
+};
+
+struct SurveyFigures {
+    int32_t Matches = 0;
+    CarryFigures Carries, CarriesLeft, CarriesRight;
+    int32_t PassAttempts = 0, Completions = 0, PassYards = 0, Sacks = 0, Interceptions = 0, Scrambles = 0;
+    double Completion = 0, YardsPerAttempt = 0;
+    double SackShare = 0;         // sacks of drop-backs (attempts, sacks and scrambles)
+    double InterceptionShare = 0; // of attempts
+    double FramesToThrow = 0;     // mean frames from the snap to the throw
+    // Mean frames from the snap to the first defender within tackling reach of the passer, over
+    // the drop-backs where one got there before the throw, and the share of drop-backs so met.
+    double FramesToPressure = 0, PressureShare = 0;
+    int32_t ScrimmagePlays = 0, Punts = 0, FieldGoals = 0, Points = 0;
+    double PuntsPer100 = 0, FieldGoalsPer100 = 0, PointsPer100 = 0;
+    int32_t Calls = 0;
+    std::vector<std::pair<std::string, int32_t>> TopCalls; // the ten most called plays, most first
+    int32_t HomeWins = 0, VisitorsWins = 0, Ties = 0;
+};
+
+// The league's teams as ordered pairs (home, visitors), every team against every other.
+std::vector<std::pair<std::string, std::string>> LeaguePairs(const std::string& league);
+
+// Plays the survey: match i (from 0) is the pair i (cycling) with seed Seed + i. playOne plays
+// one match (the caller starts the back end around it); an empty error when all were played.
+std::string RunSurvey(const SurveyOptions& options,
+                      const std::function<MatchReport(const MatchRunOptions&)>& playOne,
+                      std::vector<SurveyMatch>* matches);
+
+SurveyFigures Summarise(const std::vector<SurveyMatch>& matches);
+
+std::string SurveyText(const SurveyFigures& f);
+std::string SurveyJson(const SurveyFigures& f, const std::vector<SurveyMatch>& matches);
+
+} // namespace torq
