@@ -24,7 +24,8 @@ struct DownRecord {
     bool FirstDown = false;
     bool Scored = false;
     int32_t Points = 0;
-    std::string Scorer; // the team whose points they are
+    std::string Scorer;    // the team whose points they are
+    std::string TimeOutBy; // on a "time_out" line: the team that called it
     int32_t Frames = 0;
     // Frames from the snap to the ball leaving the passer's hand (-1: no throw), and to the
     // first defender within tackling reach of the passer while he still held the ball (-1:

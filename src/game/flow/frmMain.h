@@ -273,6 +273,8 @@ public:
     void RecordKickEnd();
     // A penalty has been enforced (code 1 time count, 2 offside).
     void RecordPenalty(const clsTorqPlayer& offender, int32_t code, int32_t yards, bool firstDown);
+    // A line of its own for a time-out called between downs.
+    void RecordTimeOut(int16_t team);
     // The gain of the last down measured by the after-play rules, in pixels.
     int32_t LastGainPixels = 0;
     // ==== end of the record of the downs ======================================================
@@ -334,6 +336,15 @@ private:
     void RunScrimmageDown();
     void PrepareDown();
     bool PreSnapWait();
+    // The computer coach (frmMainCoach.cpp): a computer team behind late in a half calls its
+    // time-out after a down that ended in bounds with the clock running; the clock then stays
+    // stopped through the next down, as a person's time-out in the huddle keeps it.
+    void ComputerTimeOuts();
+    void TakeComputerTimeOut(int16_t team);
+    // Seconds a computer offence holds the snap after lining up (0 unless it runs the clock).
+    int ComputerSnapHold() const;
+    // The play type a computer team prefers among its playbook's choices (-1: none).
+    int ComputerPreferredPlayType(int16_t team) const;
     // The convert by a play, one try from the spot: false when a penalty stopped it before
     // the snap.
     bool TryConvertPlay();
@@ -346,9 +357,11 @@ private:
     bool snapAtLine_ = false;
     bool quitOpen_ = false;
     bool timeOutOpen_ = false;
-    bool timeOutDismissed_ = false; // Esc or T closed the time-out dialog without a time-out
-    bool penaltyFirstDown_ = false; // the last enforced penalty gave the offence a first down
-    bool convertTry_ = false;       // a convert by a play is being run (it is not a down)
+    bool timeOutHoldsClock_ = false; // a computer time-out keeps the clock stopped next down
+    bool downOutOfPlay_ = false;     // the down ended with an incompletion or out of bounds
+    bool timeOutDismissed_ = false;  // Esc or T closed the time-out dialog without a time-out
+    bool penaltyFirstDown_ = false;  // the last enforced penalty gave the offence a first down
+    bool convertTry_ = false;        // a convert by a play is being run (it is not a down)
     int idCounterKeys_ = 0;
     // What the record compares at the end of a down: the offence's figures at its start, the
     // snap's frame, the passer and the intended receiver.

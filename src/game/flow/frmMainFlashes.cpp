@@ -68,6 +68,7 @@ void frmMain::Flash_FirstDown() {
 }
 
 void frmMain::Flash_Incomplete() {
+    downOutOfPlay_ = true;
     ReceiverOffScreen = false;
     ShowFlash(flashIncomplete, OffenseTeam);
     PlayWave("Ref1", 0, false);

@@ -125,7 +125,9 @@ bool frmMain::SuddenDeathPeriod() const {
 
 void frmMain::PrepareDown() {
     ReceiverOffScreen = false;
-    GameInfo().GameClockRunning = true;
+    // A computer's time-out after the last down keeps the clock stopped through this one.
+    GameInfo().GameClockRunning = !timeOutHoldsClock_;
+    timeOutHoldsClock_ = false;
     SetCameraScrolling(GameInfo().UseSlidingField);
     PlayAborted = false;
     MoveFocus(1, -10, -10);
@@ -140,6 +142,7 @@ void frmMain::RunScrimmageDown() {
     RecordOpen("");
     PlayState = psBetweenDowns;
     PassPlay = 0;
+    downOutOfPlay_ = false;
     if (NoHuddleNext) {
         SelectPlay();
         NoHuddleNext = false;
@@ -164,6 +167,7 @@ void frmMain::RunScrimmageDown() {
     if (!PlayAborted) {
         AfterPlay();
         RecordScrimmageEnd();
+        ComputerTimeOuts();
     }
 }
 
@@ -225,7 +229,9 @@ std::string frmMain::ChooseComputerPlay(int16_t team) {
     const SituationCodes c = BucketSituation(s);
     clsPlayBook& book = PlayBookOf(team);
     book.PlayCategory = team == OffenseTeam ? 0 : 1;
-    return book.ComputerSelectedPlay(c.Down, c.Score, c.Y2G, c.FieldPosition, c.TimeInHalf);
+    // Late in a half an offence behind looks for passes and one ahead for runs.
+    const int preferred = team == OffenseTeam ? ComputerPreferredPlayType(team) : -1;
+    return book.ComputerSelectedPlay(c.Down, c.Score, c.Y2G, c.FieldPosition, c.TimeInHalf, preferred);
 }
 
 } // namespace torq

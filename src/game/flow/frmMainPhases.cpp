@@ -129,7 +129,8 @@ void frmMain::GoFormation() {
 }
 
 // The wait between the line-up and the snap: a computer (or coach-mode) offence snaps after
-// 5 to 35 frames. A person's offence sets with button 2 (the motion starts) or snaps at once
+// 5 to 35 frames (one running the clock late in a half waits for the play clock to run
+// down first). A person's offence sets with button 2 (the motion starts) or snaps at once
 // with button 1; each acts on a fresh press, so a key still held from the play call does
 // nothing. A user-controlled defender may be switched with button 1 and is offside once he
 // crosses the line. False when offside was called.
@@ -149,6 +150,13 @@ bool frmMain::PreSnapWait() {
     }
     bool button1WasDown = false;
     bool setHeld = true, snapHeld = true;
+    // A computer offence that runs the clock lets the play clock run down before it snaps.
+    const int hold = ComputerSnapHold();
+    const int32_t snapAt = PlayClockTime() - hold;
+    auto computerReady = [&](int32_t frame) {
+        if (frame < count) return false;
+        return hold == 0 || PlayClockTime() <= snapAt || !GameInfo().PlayClockRunning;
+    };
     snapAtLine_ = false;
     for (int32_t frame = 0; PlayState == psFormation; ++frame) {
         if (arcadeOffence) {
@@ -161,7 +169,7 @@ bool frmMain::PreSnapWait() {
             if (set || snapAtLine_) break;
             // A headless run whose script is over can press nothing more: the count snaps it.
             if (platform::InputHasEnded() && frame >= count) break;
-        } else if (frame >= count) {
+        } else if (computerReady(frame)) {
             break;
         }
         for (int16_t i = 1; i <= 12; ++i) Stand(Teams(OffenseTeam).Player(i), 1);

@@ -269,6 +269,7 @@ bool frmMain::GoTackle(clsTorqPlayer& tackler) {
 }
 
 void frmMain::Flash_OutOfBounds(clsTorqPlayer& player) {
+    downOutOfPlay_ = true;
     player.SetCurrentAction(11);
     player.PFrameNumber = 1;
     player.MovePlayer(player.PDirection(), 10);

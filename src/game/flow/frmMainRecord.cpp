@@ -152,6 +152,17 @@ void frmMain::RecordKickEnd() {
     Recorder->Finish(Tally.Frames);
 }
 
+void frmMain::RecordTimeOut(int16_t team) {
+    if (!Recorder) return;
+    DownRecord r = NewRecord("time_out", Tally.Frames);
+    // The down and distance the next play is run on.
+    r.Down = GameInfo().Down;
+    r.YardsToGo = GameInfo().YardsToGo;
+    r.PlayFile.clear();
+    r.TimeOutBy = Teams(team).Name;
+    Recorder->Add(r);
+}
+
 void frmMain::RecordPenalty(const clsTorqPlayer& offender, int32_t code, int32_t yards, bool firstDown) {
     if (!Recorder) return;
     // The penalty ends a scrimmage down before its snap; one during a convert try (or with no

@@ -90,7 +90,8 @@ void frmMain::SelectPlay() {
         PlayFileName = ChooseComputerPlay(offence);
         LoadOffensePlay(PlayFilePath(PlayFileName));
         RecordCall(PlayFileName);
-        if (IsComputer(offence)) {
+        // The call takes time off a running clock only; a time-out has stopped it.
+        if (IsComputer(offence) && g.GameClockRunning) {
             const int16_t d = static_cast<int16_t>(RandomNumber(10, 15));
             // The call may take the seconds below zero; the next tick then moves to the next
             // minute (or ends the quarter), so only the seconds the clock showed were spent.

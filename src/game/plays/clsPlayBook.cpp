@@ -92,16 +92,21 @@ platform::Recordset clsPlayBook::ReturnRecordSetOfPlaysByFormation(const std::st
 }
 
 std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16_t y2g, int16_t fieldPosition,
-                                              int16_t timeInHalf) {
-    std::vector<std::string> names;
+                                              int16_t timeInHalf, int preferredPlayType) {
+    std::vector<std::string> names, preferred;
     if (PlayBookDB) {
         auto rs = PlayBookDB->Query(
             "Select * from [Main] Where [PlayCategory] = ? and [Down] = ? and [Score] = ? and [Y2G] = ? and "
             "[FieldPosition] = ? and [TimeInHalf] = ? or [UseAnyTime] = -1 and [PlayCategory] = ? Order by "
             "[PlayID]",
             {PlayCategory, down, score, y2g, fieldPosition, timeInHalf, PlayCategory});
-        for (; !rs.EndOfFile(); rs.MoveNext()) names.push_back(rs.Field("PlayDataFile").AsText());
+        for (; !rs.EndOfFile(); rs.MoveNext()) {
+            names.push_back(rs.Field("PlayDataFile").AsText());
+            const bool pass = FieldAsInteger(rs.Field("PlayType")) == 0;
+            if (preferredPlayType >= 0 && pass == (preferredPlayType == 0)) preferred.push_back(names.back());
+        }
     }
+    if (!preferred.empty()) names.swap(preferred);
     if (names.empty()) {
         AppendToLog("The playbook has no play for this situation: " +
                     (PlayBookDB ? PlayBookDB->Path() : std::string()));

@@ -62,8 +62,10 @@ public:
     // The play file of one play drawn at random among the rows of the current category that
     // match all five codes, and the category's any-time plays. A playbook without any such
     // play (or no playbook at all) gives the huddle file of the category and logs the fault.
+    // With a preferred play type (0 pass, 1 run) the draw is among the plays of that type
+    // when the situation offers any, else among all of them.
     std::string ComputerSelectedPlay(int16_t down, int16_t score, int16_t y2g, int16_t fieldPosition,
-                                     int16_t timeInHalf);
+                                     int16_t timeInHalf, int preferredPlayType = -1);
 
     // --- maintenance ---
     // Creates the playbook file with its three tables and makes it current. An existing file
