@@ -70,7 +70,7 @@ TEST(TorqsimPlays, RecordingChangesNothingInTheMatch) {
 struct SideSums {
     int rushAtt = 0, rushYards = 0, passAtt = 0, passComp = 0, passYards = 0, firstDowns = 0, punts = 0,
         fieldGoalsAtt = 0, fieldGoals = 0, singles = 0, touchdowns = 0, convertsKick = 0, convertsPlay = 0,
-        score = 0, penalties = 0, sacks = 0, longestRun = 0;
+        score = 0, penalties = 0, sacks = 0, longestRun = 0, timeOuts = 0;
 };
 
 bool Is(const JsonObject& line, const char* result) {
@@ -83,6 +83,8 @@ void AddLine(const JsonObject& line, const std::string& side, SideSums* s) {
     const int points = static_cast<int>(*line.Number("points"));
     const bool scoredBySide = line.Text("scorer").value_or("") == side;
     if (scoredBySide) s->score += points;
+    // A time-out is a line of its own, between downs, by either side.
+    if (Is(line, "time_out") && line.Text("time_out_by").value_or("") == side) ++s->timeOuts;
     // An offside is the defence's; a time count the offence's.
     if ((Is(line, "offside") && offence != side) || (Is(line, "time_count") && offence == side))
         ++s->penalties;
@@ -129,14 +131,15 @@ TEST(TorqsimPlays, EveryLineHasTheAgreedFieldsAndTheDownsAddUpToTheMatchFigures)
     ASSERT_FALSE(lines.empty());
 
     const std::vector<std::string> results = {
-        "run",  "pass_complete", "pass_incomplete", "interception", "sack",         "scramble",   "fumble",
-        "punt", "field_goal",    "kick_off",        "convert_kick", "convert_play", "time_count", "offside"};
+        "run",        "pass_complete", "pass_incomplete", "interception", "sack",         "scramble",
+        "fumble",     "punt",          "field_goal",      "kick_off",     "convert_kick", "convert_play",
+        "time_count", "offside",       "time_out"};
     std::vector<JsonObject> parsed;
     for (const std::string& text : lines) {
         std::optional<JsonObject> line = JsonObject::Parse(text);
         ASSERT_TRUE(line) << text;
         for (const char* key : {"offence", "clock", "play_file", "formation", "result", "carrier", "passer",
-                                "receiver", "scorer"})
+                                "receiver", "scorer", "time_out_by"})
             EXPECT_TRUE(line->Text(key)) << key << " in " << text;
         for (const char* key : {"quarter", "down", "yards_to_go", "ball_on", "yards", "first_down", "scored",
                                 "points", "frames"})
@@ -153,7 +156,7 @@ TEST(TorqsimPlays, EveryLineHasTheAgreedFieldsAndTheDownsAddUpToTheMatchFigures)
 
     int plays = 0;
     for (const JsonObject& line : parsed)
-        if (!Is(line, "convert_kick") && !Is(line, "convert_play")) ++plays;
+        if (!Is(line, "convert_kick") && !Is(line, "convert_play") && !Is(line, "time_out")) ++plays;
     EXPECT_EQ(plays, match->Number("plays"));
     for (const char* sideKey : {"home", "visitors"}) {
         SCOPED_TRACE(sideKey);
@@ -181,6 +184,7 @@ TEST(TorqsimPlays, EveryLineHasTheAgreedFieldsAndTheDownsAddUpToTheMatchFigures)
         EXPECT_EQ(s.penalties, side.Number("penalties"));
         EXPECT_EQ(s.sacks, side.Number("sacks"));
         EXPECT_EQ(s.longestRun, side.Number("longest_run"));
+        EXPECT_EQ(s.timeOuts, side.Number("time_outs_used"));
     }
 }
 
