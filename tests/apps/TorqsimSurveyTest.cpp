@@ -86,7 +86,8 @@ TEST(TorqsimSurvey, PrintsEveryHeading) {
                                 "Results",
                                 "home wins",
                                 "visitors' wins",
-                                "ties"})
+                                "ties",
+                                "time-outs called"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
 }
 
@@ -97,7 +98,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     int carries = 0, carryYards = 0, behind = 0, long20 = 0, left = 0, right = 0;
     int attempts = 0, completions = 0, passYards = 0, sacks = 0, scrimmage = 0, punts = 0, fieldGoals = 0;
     int points = 0, calls = 0, homeWins = 0, visitorsWins = 0, ties = 0, throwFrames = 0, pressured = 0,
-        pressureFrames = 0;
+        pressureFrames = 0, timeOuts = 0;
     std::map<std::string, int> callCounts;
     for (const Played& p : played) {
         std::string matchJson;
@@ -128,6 +129,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
             scrimmage += carry || thrown || result == "sack";
             punts += result == "punt";
             fieldGoals += result == "field_goal";
+            timeOuts += result == "time_out";
             if (*r.Number("down") > 0 && !r.Text("play_file")->empty() && *r.Text("play_file") != result) {
                 ++calls;
                 ++callCounts[*r.Text("play_file")];
@@ -171,6 +173,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     EXPECT_EQ(Figure(survey, "", "home_wins"), homeWins);
     EXPECT_EQ(Figure(survey, "", "visitors_wins"), visitorsWins);
     EXPECT_EQ(Figure(survey, "", "ties"), ties);
+    EXPECT_EQ(Figure(survey, "", "time_outs"), timeOuts);
 }
 
 } // namespace

@@ -80,6 +80,7 @@ void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f
             if (r.Result == "sack") ++f->Sacks;
             if (r.Result == "scramble") ++f->Scrambles;
             if (r.Result == "interception") ++f->Interceptions;
+            if (r.Result == "time_out") ++f->TimeOuts;
             const bool dropBack = IsThrow(r) || r.Result == "sack" || r.Result == "scramble";
             if (dropBack && r.FramesToPressure >= 0) {
                 pressureFrames += r.FramesToPressure;
@@ -239,7 +240,8 @@ std::string SurveyText(const SurveyFigures& f) {
     o << "  largest share "
       << (f.TopCalls.empty() ? Percent(0) : Percent(Share(f.TopCalls[0].second, f.Calls))) << "\n\n";
     o << "Results\n"
-      << "  home wins " << f.HomeWins << ", visitors' wins " << f.VisitorsWins << ", ties " << f.Ties << "\n";
+      << "  home wins " << f.HomeWins << ", visitors' wins " << f.VisitorsWins << ", ties " << f.Ties << "\n"
+      << "  time-outs called " << f.TimeOuts << "\n";
     return o.str();
 }
 
@@ -268,7 +270,7 @@ std::string SurveyJson(const SurveyFigures& f, const std::vector<SurveyMatch>& m
           << ", \"count\": " << f.TopCalls[i].second << "}";
     o << "], \"largest_share\": " << Fixed(f.TopCalls.empty() ? 0 : Share(f.TopCalls[0].second, f.Calls), 4)
       << ", \"home_wins\": " << f.HomeWins << ", \"visitors_wins\": " << f.VisitorsWins
-      << ", \"ties\": " << f.Ties << ", \"played\": [";
+      << ", \"ties\": " << f.Ties << ", \"time_outs\": " << f.TimeOuts << ", \"played\": [";
     for (size_t i = 0; i < matches.size(); ++i)
         o << (i ? ", " : "") << "{\"home\": " << JsonString(matches[i].Home)
           << ", \"visitors\": " << JsonString(matches[i].Visitors) << ", \"seed\": " << matches[i].Seed

@@ -53,6 +53,7 @@ struct SurveyFigures {
     int32_t Calls = 0;
     std::vector<std::pair<std::string, int32_t>> TopCalls; // the ten most called plays, most first
     int32_t HomeWins = 0, VisitorsWins = 0, Ties = 0;
+    int32_t TimeOuts = 0; // time-outs called by either side
 };
 
 // The league's teams as ordered pairs (home, visitors), every team against every other.
