@@ -148,12 +148,13 @@ protected:
         ASSERT_TRUE(book_.SaveSituation());
     }
 
-    std::map<std::string, int> Draw(int times, int down, int score, int y2g, int field, int time) {
+    std::map<std::string, int> Draw(int times, int down, int score, int y2g, int field, int time,
+                                    int preferredPlayType = -1) {
         std::map<std::string, int> seen;
         for (int i = 0; i < times; ++i)
             ++seen[book_.ComputerSelectedPlay(static_cast<int16_t>(down), static_cast<int16_t>(score),
                                               static_cast<int16_t>(y2g), static_cast<int16_t>(field),
-                                              static_cast<int16_t>(time))];
+                                              static_cast<int16_t>(time), preferredPlayType)];
         return seen;
     }
 
@@ -253,6 +254,27 @@ TEST_F(PlayBookTest, ComputerChoiceMatchesAllFiveCodesOrAnyTimeOfTheSameCategory
     book_.PlayCategory = 1;
     auto defence = Draw(100, 0, 0, 0, 0, 0);
     EXPECT_EQ(defence, (std::map<std::string, int>{{"DefenceAny.ply", 100}}));
+}
+
+TEST_F(PlayBookTest, APreferredPlayTypeNarrowsTheDrawWhenTheSituationOffersIt) {
+    Add("Slant.ply", 0, 0, "F.bmp");
+    Add("Dive.ply", 1, 0, "F.bmp");
+    Add("Sweep.ply", 2, 0, "F.bmp"); // any type but 0 is a run
+    Add("Screen.ply", 0, 0, "F.bmp");
+    FileUnder(0, 4, 1, 6, 2, 2, 0); // the screen only on first and 10, behind, late
+    book_.PlayCategory = 0;
+    EXPECT_EQ(Draw(50, 0, 3, 2, 2, 4, 0), (std::map<std::string, int>{{"Slant.ply", 50}}));
+    auto runs = Draw(100, 0, 3, 2, 2, 4, 1);
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs["Dive.ply"] + runs["Sweep.ply"], 100);
+    auto passesBehind = Draw(100, 1, 6, 2, 2, 0, 0);
+    EXPECT_EQ(passesBehind.size(), 2u);
+    EXPECT_EQ(passesBehind["Slant.ply"] + passesBehind["Screen.ply"], 100);
+    EXPECT_EQ(Draw(200, 0, 3, 2, 2, 4, -1).size(), 3u) << "no preference: every play of the situation";
+
+    // A preference the situation cannot meet: the draw is among all its plays.
+    book_.PlayBookDB->Execute("Delete from [Main] Where [PlayType] = 0");
+    EXPECT_EQ(Draw(100, 0, 3, 2, 2, 4, 0).size(), 2u);
 }
 
 TEST_F(PlayBookTest, AFileFiledTwiceIsTwiceAsLikelyButListedOnce) {
