@@ -36,8 +36,8 @@ int PreferredPlayType(ClockPlan plan) {
     }
 }
 
-int SnapHoldSeconds(ClockPlan plan, int playClockShown, bool usePlayClock) {
-    if (plan != ClockPlan::Spend) return 0;
+int SnapHoldSeconds(ClockPlan plan, int playClockShown, bool usePlayClock, bool gameClockRunning) {
+    if (plan != ClockPlan::Spend || !gameClockRunning) return 0;
     if (!usePlayClock) return RunDownHoldWithoutPlayClock;
     return std::max(0, playClockShown - RunDownSnapAt);
 }

@@ -47,7 +47,8 @@ bool TakesTimeOut(const ClockSituation& s, bool endedInBounds, bool gameClockRun
 int PreferredPlayType(ClockPlan plan);
 
 // Seconds the offence holds the snap after it has lined up, given what the play clock shows:
-// 0 unless it spends the clock.
-int SnapHoldSeconds(ClockPlan plan, int playClockShown, bool usePlayClock);
+// 0 unless it spends the clock, and 0 while the game clock stands (a time-out), when the
+// wait would spend nothing.
+int SnapHoldSeconds(ClockPlan plan, int playClockShown, bool usePlayClock, bool gameClockRunning);
 
 } // namespace torq

@@ -45,7 +45,7 @@ void frmMain::TakeComputerTimeOut(int16_t team) {
 int frmMain::ComputerSnapHold() const {
     const clsGameInfo& g = GameInfo();
     const ClockPlan plan = PlanFor(SituationOf(OffenseTeam, IsComputer(OffenseTeam)));
-    return SnapHoldSeconds(plan, PlayClockTime(), g.UsePlayClock);
+    return SnapHoldSeconds(plan, PlayClockTime(), g.UsePlayClock, g.GameClockRunning);
 }
 
 int frmMain::ComputerPreferredPlayType(int16_t team) const {

@@ -59,19 +59,20 @@ TEST(ClockManagementTest, OnlyALeadingOffenceHoldsTheSnapAndItSnapsBeforeATimeCo
     struct Case {
         ClockPlan plan;
         int shown;
-        bool usePlayClock;
+        bool usePlayClock, gameClockRunning;
         int hold;
     } cases[] = {
-        {ClockPlan::Spend, 20, true, 20 - RunDownSnapAt},
-        {ClockPlan::Spend, 11, true, 11 - RunDownSnapAt},
-        {ClockPlan::Spend, 4, true, 0}, // already at the snap mark: no wait at all
-        {ClockPlan::Spend, -40, false, RunDownHoldWithoutPlayClock},
-        {ClockPlan::Save, 20, true, 0},
-        {ClockPlan::None, 20, true, 0},
+        {ClockPlan::Spend, 20, true, true, 20 - RunDownSnapAt},
+        {ClockPlan::Spend, 11, true, true, 11 - RunDownSnapAt},
+        {ClockPlan::Spend, 4, true, true, 0}, // already at the snap mark: no wait at all
+        {ClockPlan::Spend, -40, false, true, RunDownHoldWithoutPlayClock},
+        {ClockPlan::Spend, 20, true, false, 0}, // a time-out stopped the clock: nothing to spend
+        {ClockPlan::Save, 20, true, true, 0},
+        {ClockPlan::None, 20, true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.shown));
-        EXPECT_EQ(SnapHoldSeconds(c.plan, c.shown, c.usePlayClock), c.hold);
+        EXPECT_EQ(SnapHoldSeconds(c.plan, c.shown, c.usePlayClock, c.gameClockRunning), c.hold);
     }
     // The motion after the wait may take three seconds more: the snap still beats the count.
     EXPECT_GT(RunDownSnapAt - 3, 0);

@@ -41,6 +41,7 @@ struct LateScore {
     int homeLead = -3;
     bool done = false;
     int32_t lastState = -1;
+    bool clockRanInWait = false; // the game clock ran while the offence stood at the line
     std::vector<int> homeLeadingLateSnaps, earlySnaps; // the play clock at the end of the wait
 
     void Attach(MatchRunOptions& o) {
@@ -55,6 +56,7 @@ struct LateScore {
     void Sample() {
         const clsGameInfo& g = GameInfo();
         if (PlayState == psReadyForSnap && lastState != psReadyForSnap) NoteSnap();
+        if (PlayState == psFormation) clockRanInWait = g.GameClockRunning;
         lastState = PlayState;
         if (done || g.Quarter != 4 || form->QuarterSeen != 4) return;
         if (g.QuarterMinutes * 60 + g.QuarterSeconds > 120) return;
@@ -67,7 +69,8 @@ struct LateScore {
             if (g.Quarter == 1 || g.Quarter == 3) earlySnaps.push_back(form->PlayClockTime());
             return;
         }
-        if (OffenseTeam == 1 && Teams(1).Score > Teams(2).Score)
+        // With the clock stopped (a time-out, a convert) waiting would spend nothing.
+        if (OffenseTeam == 1 && Teams(1).Score > Teams(2).Score && clockRanInWait)
             homeLeadingLateSnaps.push_back(form->PlayClockTime());
     }
 };
