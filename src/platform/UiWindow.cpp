@@ -157,7 +157,8 @@ void Window::PaintBackground(Surface& s) {
 }
 
 void Window::Redraw() {
-    if (!shown_ || inRedraw_) return;
+    // Under a modal window nothing of this one reaches the screen: nothing to compose either.
+    if (!shown_ || inRedraw_ || Covered(this)) return;
     inRedraw_ = true;
     const int depth = ViewDepth();
     if (!frame_ || frame_->Depth() != depth) frame_ = Surface::Create(width_, height_, depth);
@@ -182,7 +183,7 @@ void Window::Redraw() {
     if (underlay_ && underlay_->Depth() == depth) screen->BltFast(0, 0, *underlay_, {0, 0, 640, 480}, false);
     Rect a = Area();
     screen->BltFast(a.Left, a.Top, s, {0, 0, width_, height_}, false);
-    if (!Covered(this)) Present(*screen);
+    Present(*screen);
     inRedraw_ = false;
 }
 

@@ -23,6 +23,18 @@ struct frmMain::HumanAids {
     platform::SurfacePtr KeysHint, Prompt;
 };
 
+// A button's press as a person means it: true on the poll that finds it down after a poll that
+// found it up. Starting "held" ignores a key still down from the step before (the play call).
+struct FreshPress {
+    bool held;
+    explicit FreshPress(bool startHeld) : held(startHeld) {}
+    bool operator()(bool down) {
+        const bool pressed = down && !held;
+        held = down;
+        return pressed;
+    }
+};
+
 // Two people share the keyboard: the visitors play on the second set of keys.
 bool VisitorsOnSecondKeys();
 // What a side calls its button n (1..4): the key of its set on the keyboard, else the pad's.

@@ -3,8 +3,6 @@
 
 #include "game/flow/MatchRunner.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 namespace torq {
@@ -29,12 +27,6 @@ void PlayRecorder::PointsScored(const std::string& team, int32_t points) {
     r->Scored = true;
     r->Points += points;
     r->Scorer = team;
-}
-
-std::string ClockText(int32_t minutes, int32_t seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", std::max(0, minutes), std::max(0, seconds));
-    return buf;
 }
 
 std::string PlayRecordJson(const DownRecord& r) {

@@ -64,7 +64,5 @@ private:
 std::string PlayRecordJson(const DownRecord& r);
 // All records, one JSON object a line.
 std::string PlayRecordsJsonLines(const std::vector<DownRecord>& records);
-// "mm:ss" of the game clock; a clock run below zero by a play call shows 00.
-std::string ClockText(int32_t minutes, int32_t seconds);
 
 } // namespace torq

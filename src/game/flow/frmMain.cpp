@@ -14,6 +14,7 @@
 #include "game/frontend/MatchStarter.h"
 #include "game/input/clsDirectInput.h"
 #include "game/plays/clsPlayBook.h"
+#include "game/presentation/clsClockManagement.h"
 #include "game/presentation/clsLogFile.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
@@ -307,6 +308,10 @@ bool frmMain::IsComputer(int16_t team) {
     return Teams(team).PlayMode == 2;
 }
 
+bool frmMain::SteeredByPerson(int16_t team) {
+    return team >= 1 && team <= 2 && Teams(team).PlayMode == 0 && InputDevice(team) != nullptr;
+}
+
 bool frmMain::PollButtons(int16_t team, bool* b1, bool* b2, bool* b3) {
     clsDirectInput* device = InputDevice(team);
     if (!device) return false;
@@ -333,7 +338,7 @@ void frmMain::SetPlayClockTime(int16_t seconds) {
 // The boards keep what they were last given: the clock from the tick (00:00 from the end of a
 // quarter until the clock runs again), the rest between plays.
 void frmMain::ShowGameClock(int16_t minutes, int16_t seconds) {
-    if (render_) render_->BoardClock = FormatTwoDigits(minutes) + ":" + FormatTwoDigits(seconds);
+    if (render_) render_->BoardClock = GameClockText(minutes, seconds);
 }
 
 void frmMain::UpdateBoards() {

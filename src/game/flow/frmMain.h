@@ -112,6 +112,9 @@ public:
 
     // ==== after-play rules (frmMainAfterPlay.cpp) =======================================
     void AfterPlay();
+    // A down's gain in the figures of the team that ran it: pass yards on a pass play, else a
+    // carry with its yards (and the longest run).
+    void CountGain(int16_t team, double gainPixels);
     void SpotForNewPossession();
     void Flash_Penalty(clsTorqPlayer& offender);
     void Flash_TouchDown(bool pat);
@@ -217,8 +220,8 @@ public:
     void PaintTeamLogo(int16_t team, int16_t y, int16_t x);
     // Over a dialog that waits for a side's choice (width x height, centred): the scoreboard,
     // which slides in when it was not on view in the frame before, and, when two people share
-    // the keyboard, the visitors' keys for the dialog's buttons along its bottom edge.
-    void PaintOverDialog(int32_t width, int32_t height, const std::string& visitorsKeys);
+    // the keyboard, the visitors' keys for the dialog's first buttons along its bottom edge.
+    void PaintOverDialog(int32_t width, int32_t height, int buttons);
     // From the huddle until the teams line up, the clocks and the scoreboard stand over the field.
     void ShowBoardsInHuddle(bool on);
     struct RenderState;
@@ -299,6 +302,8 @@ public:
     clsPlayBook& PlayBookOf(int16_t team);
     // Team is in "Computer Mode".
     static bool IsComputer(int16_t team);
+    // Team is steered by a person: "Arcade Mode" with a device to press.
+    static bool SteeredByPerson(int16_t team);
     // Polls a team's input device; false when it has none.
     static bool PollButtons(int16_t team, bool* b1, bool* b2, bool* b3);
     void WriteToLog(const std::string& message);

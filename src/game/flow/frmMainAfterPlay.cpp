@@ -65,20 +65,24 @@ void frmMain::AfterPlay() {
     // The down's yards go to the team that ran it (after a turnover on downs that is the team
     // that just lost the ball). A kick-off return is not a rush.
     if (o.NewSeriesAfterKick) return;
-    clsTorqTeam& team = Teams(playingTeam);
-    MatchTeamTally& tally = Tally.Team[static_cast<size_t>(playingTeam)];
     if (PassPlay == rules::PassPlaySacked) {
-        ++tally.Sacks;
+        ++Tally.Team[static_cast<size_t>(playingTeam)].Sacks;
         return;
     }
+    CountGain(playingTeam, o.GainPixels);
+}
+
+void frmMain::CountGain(int16_t team, double gainPixels) {
+    clsTorqTeam& t = Teams(team);
     if (PassPlay != rules::PassPlayNone) {
-        team.PassYards = rules::AddGainYards(team.PassYards, o.GainPixels);
-    } else {
-        ++team.RushAtt;
-        const int32_t before = team.RushYards;
-        team.RushYards = rules::AddGainYards(team.RushYards, o.GainPixels);
-        tally.LongestRun = std::max(tally.LongestRun, team.RushYards - before);
+        t.PassYards = rules::AddGainYards(t.PassYards, gainPixels);
+        return;
     }
+    ++t.RushAtt;
+    const int32_t before = t.RushYards;
+    t.RushYards = rules::AddGainYards(t.RushYards, gainPixels);
+    int32_t& longest = Tally.Team[static_cast<size_t>(team)].LongestRun;
+    longest = std::max(longest, t.RushYards - before);
 }
 
 void frmMain::SpotForNewPossession() {

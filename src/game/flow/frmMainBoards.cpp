@@ -189,13 +189,6 @@ void PaintBoards(frmMain::RenderState& r, int16_t playClock) {
     if (lineUp || huddle) PaintScoreBoardOnView(r, playClock);
 }
 
-std::string TeamShortName(int16_t team) {
-    const std::string& name = Teams(team).SmallName;
-    const size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 std::string SituationLine(const frmMain::RenderState& r, int16_t playClock) {
     const frmMain::RenderState::Figures f = ShownFigures(r);
     std::string line = Ordinal(f.Down) + " & " + std::to_string(f.ToGo) + "   Ball on ";

@@ -21,11 +21,6 @@ namespace {
 constexpr uint32_t Yellow = platform::Rgb(255, 255, 0);
 constexpr uint32_t Black = platform::Rgb(0, 0, 0);
 
-// A side a person steers: "Arcade Mode" with a device to press.
-bool ArcadePerson(int16_t team) {
-    return team >= 1 && team <= 2 && Teams(team).PlayMode == 0 && InputDevice(team) != nullptr;
-}
-
 // The quarterback still holds the ball (read from the array: Player() would change the team's
 // current player).
 bool QuarterbackHasBall(int16_t team) {
@@ -98,7 +93,7 @@ void frmMain::PaintReceiverWindow() {
 std::string frmMain::KeysPrompt() const {
     const int16_t offence = OffenseTeam, defence = DefenseTeam;
     std::string forOffence, forDefence;
-    if (ArcadePerson(offence)) {
+    if (SteeredByPerson(offence)) {
         const std::string b1 = ButtonName(offence, 1), b2 = ButtonName(offence, 2);
         if (PlayState == psFormation) {
             forOffence = b2 + " set \u00b7 " + b1 + " snap";
@@ -109,7 +104,7 @@ std::string frmMain::KeysPrompt() const {
         }
     }
     // At the line a person on defence hands his marker to the next player.
-    if (ArcadePerson(defence) && PlayState == psFormation)
+    if (SteeredByPerson(defence) && PlayState == psFormation)
         forDefence = ButtonName(defence, 1) + " next player";
     if (forOffence.empty() || forDefence.empty()) return forOffence + forDefence;
     return TeamShortName(offence) + ": " + forOffence + "      " + TeamShortName(defence) + ": " + forDefence;
@@ -129,13 +124,14 @@ void frmMain::PaintKeysPrompt() {
     if (a.Prompt) CopyWhole(back, 320 - a.Prompt->Width() / 2, 456, a.Prompt, false);
 }
 
-void frmMain::PaintOverDialog(int32_t width, int32_t height, const std::string& visitorsKeys) {
+void frmMain::PaintOverDialog(int32_t width, int32_t height, int buttons) {
     if (!render_ || !render_->Ready) return;
     PaintScoreBoardOnView(*render_, PlayClockTime());
     if (!VisitorsOnSecondKeys()) return;
     platform::Surface& back = *render_->View1.Surface.BackBuffer;
     HumanAids& a = Aids();
-    const std::string text = "2 players on keys: visitors " + visitorsKeys + " ";
+    std::string text = "2 players on keys: visitors ";
+    for (int b = 1; b <= buttons; ++b) text += ButtonName(2, b) + (b < buttons ? ", " : " ");
     if (!a.KeysHint || a.KeysHintText != text) {
         a.KeysHintText = text;
         platform::PicturePtr picture =

@@ -195,7 +195,7 @@ int16_t frmMain::ChoosePlayType() {
                 // Without its picture the dialog still takes the buttons.
             }
             PaintTeamLogo(team, 110, 180);
-            PaintOverDialog(224, 159, "Q, E, Z");
+            PaintOverDialog(224, 159, 3);
         };
         OverlayFrame(false, paintDialog);
         for (;;) {

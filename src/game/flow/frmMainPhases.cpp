@@ -1,6 +1,7 @@
 // The phases of a scrimmage down before the snap: depth charts, huddle, huddle break, the
 // two formations, the pre-snap wait with its offside call, and the pre-snap motion.
 #include "game/flow/frmMain.h"
+#include "game/flow/HumanAids.h"
 #include "platform/Events.h"
 
 #include "game/field/DefenseTasks.h"
@@ -136,8 +137,8 @@ void frmMain::GoFormation() {
 // crosses the line. False when offside was called.
 bool frmMain::PreSnapWait() {
     const int32_t count = RandomNumber(5, 35);
-    const bool arcadeOffence = Teams(OffenseTeam).PlayMode == 0 && InputDevice(OffenseTeam);
-    const bool arcadeDefence = Teams(DefenseTeam).PlayMode == 0 && InputDevice(DefenseTeam);
+    const bool arcadeOffence = SteeredByPerson(OffenseTeam);
+    const bool arcadeDefence = SteeredByPerson(DefenseTeam);
     int16_t userSlot = 0;
     if (arcadeDefence) {
         for (int16_t i = 1; i <= 12; ++i) {
@@ -148,8 +149,7 @@ bool frmMain::PreSnapWait() {
             Teams(DefenseTeam).Player(userSlot).PUserControlled = true;
         }
     }
-    bool button1WasDown = false;
-    bool setHeld = true, snapHeld = true;
+    FreshPress nextPlayer(false), set(true), snap(true);
     // A computer offence that runs the clock lets the play clock run down before it snaps.
     const int hold = ComputerSnapHold();
     const int32_t snapAt = PlayClockTime() - hold;
@@ -162,11 +162,8 @@ bool frmMain::PreSnapWait() {
         if (arcadeOffence) {
             bool b1 = false, b2 = false;
             PollButtons(OffenseTeam, &b1, &b2, nullptr);
-            const bool set = b2 && !setHeld;
-            snapAtLine_ = b1 && !snapHeld;
-            setHeld = b2;
-            snapHeld = b1;
-            if (set || snapAtLine_) break;
+            snapAtLine_ = snap(b1);
+            if (set(b2) || snapAtLine_) break;
             // A headless run whose script is over can press nothing more: the count snaps it.
             if (platform::InputHasEnded() && frame >= count) break;
         } else if (computerReady(frame)) {
@@ -189,12 +186,11 @@ bool frmMain::PreSnapWait() {
         if (arcadeDefence) {
             bool b1 = false;
             PollButtons(DefenseTeam, &b1, nullptr, nullptr);
-            if (b1 && !button1WasDown) {
+            if (nextPlayer(b1)) {
                 Teams(DefenseTeam).Player(userSlot).PUserControlled = false;
                 userSlot = static_cast<int16_t>(userSlot % 12 + 1);
                 Teams(DefenseTeam).Player(userSlot).PUserControlled = true;
             }
-            button1WasDown = b1;
         }
         PacedFrame();
     }
@@ -226,8 +222,8 @@ void frmMain::GoMotion() {
     snapAtLine_ = false;
     const int16_t clockAtStart = PlayClockTime();
     const uint32_t startTick = platform::TickCount();
-    const bool personSnaps = Teams(OffenseTeam).PlayMode == 0 && InputDevice(OffenseTeam);
-    bool snapHeld = true;
+    const bool personSnaps = SteeredByPerson(OffenseTeam);
+    FreshPress snap(true);
     int32_t frames = 0;
     while (PlayState == psReadyForSnap) {
         for (int16_t i = 1; i <= 12; ++i) {
@@ -252,8 +248,7 @@ void frmMain::GoMotion() {
         if (personSnaps) {
             bool b1 = false;
             PollButtons(OffenseTeam, &b1, nullptr, nullptr);
-            if (b1 && !snapHeld) PlayState = psSnapped;
-            snapHeld = b1;
+            if (snap(b1)) PlayState = psSnapped;
         }
         // A headless run whose script is over can press nothing more: the clocks snap it.
         const bool clocksSnap = !personSnaps || platform::InputHasEnded();

@@ -8,6 +8,9 @@
 #include "game/flow/PlayRecorder.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/plays/modPlay.h"
+#include "game/presentation/clsClockManagement.h"
+
+#include <algorithm>
 
 namespace torq {
 
@@ -32,7 +35,8 @@ DownRecord NewRecord(const std::string& kind, int32_t frame) {
     const clsGameInfo& g = GameInfo();
     DownRecord r;
     r.Quarter = g.Quarter;
-    r.Clock = ClockText(g.QuarterMinutes, g.QuarterSeconds);
+    // A clock run below zero by a play call shows 00 seconds.
+    r.Clock = GameClockText(g.QuarterMinutes, std::max<int32_t>(g.QuarterSeconds, 0));
     r.OffenceTeam = OffenseTeam;
     r.Offence = Teams(OffenseTeam).Name;
     // Punts and field goals are kicked on a down; kick-offs and converts are not.

@@ -6,6 +6,7 @@
 #include "game/flow/frmMain.h"
 #include "game/presentation/clsFocus.h"
 #include "game/presentation/clsFocusObject.h"
+#include "game/presentation/clsClockManagement.h"
 #include "game/presentation/clsGoalPosts.h"
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/clsScoreBoard.h"
@@ -97,8 +98,6 @@ void PaintFocusMarkers(frmMain::RenderState& r);
 void PaintBoards(frmMain::RenderState& r, int16_t playClock);
 // The scoreboard alone, over whatever the frame holds (a dialog waiting for a choice).
 void PaintScoreBoardOnView(frmMain::RenderState& r, int16_t playClock);
-// A team's short name as the board writes it (blanks trimmed).
-std::string TeamShortName(int16_t team);
 // What the board shows, in one line of words for the selection panel, which covers the field:
 // down and distance, the ball's spot, quarter and game clock, and the play clock when it is used.
 std::string SituationLine(const frmMain::RenderState& r, int16_t playClock);

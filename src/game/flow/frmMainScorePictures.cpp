@@ -87,7 +87,7 @@ int16_t frmMain::DialogChoice(int16_t team, const std::string& dialog, int32_t w
                 // still works.
             }
             PaintTeamLogo(team, logoY, logoX);
-            PaintOverDialog(width, height, "Q, E");
+            PaintOverDialog(width, height, 2);
         });
     }
 }

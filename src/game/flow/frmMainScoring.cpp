@@ -11,7 +11,6 @@
 #include "game/flow/modTorqFootball.h"
 #include "platform/Clock.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace torq {
@@ -76,17 +75,7 @@ void frmMain::RunTouchDownSequence() {
     touchDownOnReturn_ = false;
     Flash_TouchDown(false);
     if (!fromKickReturn) {
-        const double yards = rules::TouchDownGainYards(ScrimmageY);
-        clsTorqTeam& offence = Teams(OffenseTeam);
-        if (PassPlay != 0) {
-            offence.PassYards = rules::AddGainYards(offence.PassYards, yards * rules::PixelsPerYard);
-        } else {
-            ++offence.RushAtt;
-            const int32_t before = offence.RushYards;
-            offence.RushYards = rules::AddGainYards(offence.RushYards, yards * rules::PixelsPerYard);
-            int32_t& longest = Tally.Team[static_cast<size_t>(OffenseTeam)].LongestRun;
-            longest = std::max(longest, offence.RushYards - before);
-        }
+        CountGain(OffenseTeam, rules::TouchDownGainYards(ScrimmageY) * rules::PixelsPerYard);
     }
     RecordScrimmageEnd();
     OffenseTeam = scoringTeam;

@@ -13,13 +13,14 @@ namespace torq {
 namespace {
 constexpr double YardLinePixels = 19.227272;
 constexpr int32_t AttackedGoalLineRow = 495;
-
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 } // namespace
+
+std::string TeamShortName(int16_t team) {
+    const std::string& name = Teams(team).SmallName;
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
 
 std::string GameClockText(int32_t minutes, int32_t seconds) {
     return FormatTwoDigits(minutes) + ":" + FormatTwoDigits(seconds);
@@ -60,7 +61,7 @@ void clsClockManagement::UpdateBoards() {
         board_->SetScore(team, Teams(team).Score);
         board_->SetTimeOuts(team, Teams(team).TimeOutsLeft);
     }
-    for (int team : {1, 2}) board_->SetTeamNames(team, TrimBlanks(Teams(team).SmallName));
+    for (int team : {1, 2}) board_->SetTeamNames(team, TeamShortName(static_cast<int16_t>(team)));
 }
 
 } // namespace torq

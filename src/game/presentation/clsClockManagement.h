@@ -13,6 +13,8 @@ class clsScoreBoard;
 
 // The game clock's text: minutes and seconds, each in the "00" format, joined by ":".
 std::string GameClockText(int32_t minutes, int32_t seconds);
+// A team's short name as the board writes it (blanks trimmed).
+std::string TeamShortName(int16_t team);
 
 // The yard line the boards show for a ball spot (field row): the rounded yard count from the
 // attacked goal line, folded at midfield (above 55 becomes 110 - yards) and at least 1.
