@@ -8,6 +8,8 @@
 #include "platform/MessageWindow.h"
 
 #include <SDL2/SDL.h>
+#include "support/SdlEventRecording.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,23 +21,8 @@ namespace {
 
 using namespace platform;
 
-class Recorder : public EventSink {
-public:
-    std::vector<std::string> log;
-    void OnKeyDown(int code) override { log.push_back("down " + std::to_string(code)); }
-    void OnKeyUp(int code) override { log.push_back("up " + std::to_string(code)); }
-    void OnMouseDown(MouseButton, int x, int y) override {
-        log.push_back("click " + std::to_string(x) + "," + std::to_string(y));
-    }
-};
-
-void PushKey(Uint32 type, SDL_Scancode scancode) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = scancode;
-    SDL_PushEvent(&e);
-}
+using Recorder = torq::testing::RecordingSink;
+using torq::testing::PushKey;
 
 void PushClick(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {

@@ -6,6 +6,8 @@
 #include "platform/Input.h"
 
 #include <SDL2/SDL.h>
+#include "support/SdlEventRecording.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,27 +19,8 @@ namespace {
 
 using namespace platform;
 
-class Recorder : public EventSink {
-public:
-    std::vector<std::string> log;
-    void OnKeyDown(int code) override { log.push_back("down " + std::to_string(code)); }
-    void OnKeyUp(int code) override { log.push_back("up " + std::to_string(code)); }
-    void OnText(const std::string& text) override { log.push_back("text " + text); }
-    void OnMouseDown(MouseButton b, int x, int y) override {
-        log.push_back(std::string(b == MouseButton::Right ? "right " : "left ") + std::to_string(x) + "," +
-                      std::to_string(y));
-    }
-    void OnCloseRequest() override { log.push_back("close"); }
-};
-
-void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
+using Recorder = torq::testing::RecordingSink;
+using torq::testing::PushKey;
 
 class SdlEvents : public ::testing::Test {
 protected:
