@@ -4,6 +4,7 @@
 #include "game/field/DefenseTasks.h"
 #include "game/flow/modTorqGlobals.h"
 #include "platform/Rounding.h"
+#include <algorithm>
 #include <cmath>
 
 namespace torq {
@@ -11,7 +12,9 @@ namespace torq {
 namespace {
 
 constexpr int32_t LevelWindow = 35; // within this many pixels a chaser counts as level
-constexpr float NoTime = 1E20f;     // the time of a root whose denominator is zero
+// How far ahead a chaser leads a carrier at most: past a second and a half the carrier
+// will have turned anyway.
+constexpr double InterceptLookAheadFrames = 30;
 
 // Where the chaser stands across the field from the target: 1 right, 2 left, 3 level.
 int16_t AcrossRelation(const clsTorqPlayer& self, const clsTorqPlayer& target) {
@@ -76,91 +79,37 @@ bool aChasePlayer_Far(clsTorqPlayer& self) {
 }
 
 bool aChasePlayer_Far(clsTorqPlayer& self, clsTorqPlayer& target) {
-    // Single precision throughout, with the vertical axis turned so that up is positive.
-    const float vx = static_cast<float>(self.VXx);
-    const float vy = static_cast<float>(self.VXy);
-    const float x = static_cast<float>(self.PCurrentX());
-    const float y = static_cast<float>(self.PCurrentY());
-    const float speed = static_cast<float>(self.PSpeed);
-    const float px = static_cast<float>(target.PCurrentX()) - vx;
-    const float py = -static_cast<float>(target.PCurrentY()) - vy;
-    const float dx = px - x;
-    const float dy = py + y;
-    if (dx == 0.0f && dy == 0.0f) return aChasePlayer(self, &target);
-
-    float m = 0.0f, a = 0.0f, b = 0.0f, c = 0.0f;
-    if (dy == 0.0f) {
-        a = 1.0f;
-        b = 0.0f;
-        c = vy * vy - speed;
+    // The course that meets the target if he keeps running as he did last frame: the
+    // smallest t >= 0 with |d + v t| = s t, d the gap, v his last step, s the chaser's speed.
+    // A chaser who ran at the target's spot, or led him by his own last step, trailed a
+    // carrier at his own speed up the sideline and never closed.
+    self.Accelerate();
+    const double s = std::max<int32_t>(self.PSpeed, 1);
+    const double dx = target.PCurrentX() - self.PCurrentX();
+    const double dy = target.PCurrentY() - self.PCurrentY();
+    const double vx = target.VXx, vy = target.VXy;
+    const double a = vx * vx + vy * vy - s * s;
+    const double b = 2 * (dx * vx + dy * vy);
+    const double c = dx * dx + dy * dy;
+    double t = 0;
+    if (std::fabs(a) < 1e-9) {
+        t = b < 0 ? -c / b : 0;
     } else {
-        m = dx / dy;
-        const float lead = m * vy - vx;
-        a = m * m + 1.0f;
-        b = -2.0f * m * lead;
-        c = lead * lead - speed;
+        const double disc = b * b - 4 * a * c;
+        if (disc >= 0) {
+            const double r = std::sqrt(disc);
+            const double t1 = (-b - r) / (2 * a), t2 = (-b + r) / (2 * a);
+            const double lo = std::min(t1, t2), hi = std::max(t1, t2);
+            t = lo >= 0 ? lo : (hi >= 0 ? hi : 0);
+        }
     }
-    const float d = b * b - 4.0f * a * c;
-    if (d < 0.0f) return aChasePlayer(self, &target);
-
-    const float root = std::sqrt(d);
-    const float r1 = (root - b) / (2.0f * a);
-    const float r2 = (-root - b) / (2.0f * a);
-    auto timeOf = [&](float r) {
-        const float denominator = dy != 0.0f ? r - vy : r - vx;
-        if (denominator == 0.0f) return NoTime;
-        return dy != 0.0f ? dy / denominator : dx / denominator;
-    };
-    const float t1 = timeOf(r1);
-    const float t2 = timeOf(r2);
-    float r = 0.0f, t = 0.0f;
-    if (t1 < t2 && t1 >= 0.0f) {
-        r = r1;
-        t = t1;
-    } else if (t2 >= 0.0f) {
-        r = r2;
-        t = t2;
-    } else {
-        return aChasePlayer(self, &target);
-    }
-
-    float sx = 0.0f, sy = 0.0f;
-    if (dy != 0.0f) {
-        sy = r;
-        sx = r * m - (m * vy - vx);
-    } else {
-        sx = r;
-        sy = vy;
-    }
-
-    if (t < 1.0f) {
-        // He would be there within the frame: put him on the carrier; contact comes next frame.
-        self.SetPCurrentX(target.PCurrentX());
-        self.SetPCurrentY(target.PCurrentY());
-        self.TestPosition(self.PCurrentX(), self.PCurrentY());
-        return false;
-    }
-
-    // The lead step is a jump, without animation; then the usual steered step.
-    const float newX = x + sx + 0.5f;
-    const float newY = y - sy + 0.5f;
-    self.SetPCurrentX(static_cast<int32_t>(platform::RoundHalfEven(newX)));
-    self.SetPCurrentY(static_cast<int32_t>(platform::RoundHalfEven(newY)));
+    t = std::min(t, InterceptLookAheadFrames);
+    const int32_t aimX = platform::CInt(target.PCurrentX() + vx * t);
+    const int32_t aimY = platform::CInt(target.PCurrentY() + vy * t);
     self.CurrentAssignment = 10;
     self.SetCurrentAction(11);
-    DefenseMemory& mem = DefenseMemoryOf(self);
-    mem.ChaseH = AcrossRelation(self, target);
-    const int16_t along = AlongRelation(self, target);
-    if (along != 0) {
-        mem.ChaseV = along;
-    } else if (mem.ChaseH == 3) {
-        self.MovePlayerTo(target.PCurrentX(), target.PCurrentY());
-        if (aChasePlayer(self, &target)) return true;
-    } else {
-        mem.ChaseV = 3;
-    }
-    SteerAndRun(self, mem);
-    return false;
+    self.MovePlayerTo(aimX, aimY);
+    return self.InReachOf(target.PCurrentX(), target.PCurrentY());
 }
 
 } // namespace torq

@@ -21,19 +21,31 @@ bool Inside(const platform::Rect& box, const clsTorqPlayer& p) {
            p.PCurrentY() <= box.Bottom;
 }
 
-// The first opponent inside the box, or nullptr. `eachMiss` runs once for each opponent
-// outside it, before the next is looked at.
+int32_t SquaredDistance(const clsTorqPlayer& a, const clsTorqPlayer& b) {
+    const int32_t dx = a.PCurrentX() - b.PCurrentX(), dy = a.PCurrentY() - b.PCurrentY();
+    return dx * dx + dy * dy;
+}
+
+// The nearest opponent inside the box, or nullptr. `eachMiss` runs once for each opponent
+// outside it. Taking the first inside by slot number instead sent the right tackle after the
+// tackle inside him (slot 3 comes before the end in slot 4), so the right end was never
+// blocked and stopped most runs to that side behind the line.
 template <typename Miss>
 clsTorqPlayer* ScanBox(clsTorqPlayer& self, const platform::Rect& box, Miss eachMiss) {
     OffenseMemory& m = MemoryOf(self);
     m.ScanBox = box;
-    for (m.ScanSlot = 1; m.ScanSlot <= 12; ++m.ScanSlot) {
-        clsTorqPlayer& opponent = OpponentOf(self, m.ScanSlot);
-        if (Inside(box, opponent)) return &opponent;
-        eachMiss();
-    }
     m.ScanSlot = 0;
-    return nullptr;
+    clsTorqPlayer* nearest = nullptr;
+    for (int16_t slot = 1; slot <= 12; ++slot) {
+        clsTorqPlayer& opponent = OpponentOf(self, slot);
+        if (!Inside(box, opponent)) {
+            eachMiss();
+        } else if (!nearest || SquaredDistance(self, opponent) < SquaredDistance(self, *nearest)) {
+            nearest = &opponent;
+            m.ScanSlot = slot;
+        }
+    }
+    return nearest;
 }
 
 void Replace(clsTorqPlayer& self) {
@@ -71,20 +83,37 @@ void PullHit(clsTorqPlayer& self, clsTorqPlayer& opponent) {
 
 } // namespace
 
-void aBlockClosestPlayer(clsTorqPlayer& self) {
-    clsTorqPlayer* man = ScanBox(self, BoxAround(self, 50, 95), [&] { Replace(self); });
-    if (!man) return;
-    if (self.ReachedPoint(man->PCurrentX(), man->PCurrentY()))
-        self.aBlockPlayer(man);
-    else
-        self.MovePlayerTo(man->PCurrentX(), man->PCurrentY());
+namespace {
+
+clsTorqPlayer* ClosestInBox(clsTorqPlayer& self) {
+    return ScanBox(self, BoxAround(self, 50, 95), [&] { Replace(self); });
 }
 
+void Engage(clsTorqPlayer& self, clsTorqPlayer& man) {
+    if (self.ReachedPoint(man.PCurrentX(), man.PCurrentY()))
+        self.aBlockPlayer(&man);
+    else
+        self.MovePlayerTo(man.PCurrentX(), man.PCurrentY());
+}
+
+} // namespace
+
+void aBlockClosestPlayer(clsTorqPlayer& self) {
+    if (clsTorqPlayer* man = ClosestInBox(self)) Engage(self, *man);
+}
+
+// A lineman fires out up to five yards, but only until a man stands in front of him: one who
+// stepped up first and looked after, as before, ran past the rusher across from him and
+// left him a free path into the backfield.
 void aRunBlock(clsTorqPlayer& self) {
     const int16_t slot = SlotOf(self);
     if (slot == 7) return;
-    if (slot <= 5 && self.PCurrentY() > LineUpYOf(self) - 100) self.MovePlayer(1, self.PSpeed);
-    aBlockClosestPlayer(self);
+    clsTorqPlayer* man = ClosestInBox(self);
+    if (!man && slot <= 5 && self.PCurrentY() > LineUpYOf(self) - 100) {
+        self.MovePlayer(1, self.PSpeed);
+        man = ClosestInBox(self);
+    }
+    if (man) Engage(self, *man);
 }
 
 void aPassBlock(clsTorqPlayer& self) {

@@ -7,12 +7,15 @@
 #include "game/input/clsDirectInput.h"
 #include "game/plays/modPlay.h"
 #include <cstdlib>
+#include <iterator>
 
 namespace torq {
 
 namespace {
 
 constexpr int16_t ReceiverSlots[] = {6, 8, 9, 10, 11, 12};
+constexpr int16_t ScrambleRunPath = 9; // straight ahead, then daylight
+constexpr int32_t ForcedThrowPercent = 70;
 
 void Read(clsTorqPlayer& self) {
     TargetReceiver = aCheckReceivers(self);
@@ -22,18 +25,45 @@ void Read(clsTorqPlayer& self) {
         ++MemoryOf(self).ReadCounter;
 }
 
-// He gives up on the pass: from the next frame on he runs a random run path with the ball.
+// He gives up on the pass: from the next frame on he runs with the ball, straight up the
+// field and then to daylight. The run paths of the backs start across and back from a spot
+// near the line; taken from the bottom of a drop they lost eight yards a scramble.
 void StartScramble(clsTorqPlayer& self) {
     PlayerAssignment& own = OffensePlay.Assignments(SlotOf(self));
     own.Task = 3;
-    own.Route = static_cast<int16_t>(RandomNumber(1, 9));
+    own.Route = ScrambleRunPath;
     PlayState = psCarrierRunning;
     MemoryOf(self).ReadCounter = 0;
 }
 
+// A receiver on a pass route, drawn at random whether he is covered or not; 0 when the play
+// has none.
+int16_t AnyRouteReceiver() {
+    int16_t routes[std::size(ReceiverSlots)];
+    size_t n = 0;
+    for (int16_t slot : ReceiverSlots)
+        if (OffensePlay.Assignments(slot).Task == 1) routes[n++] = slot;
+    return n ? routes[RandomNumber(0, static_cast<int32_t>(n) - 1)] : 0;
+}
+
+// Ten reads found nobody open. Most passers then force the ball to a covered man (where
+// interceptions come from) rather than run: every one of them scrambling from the bottom of
+// the drop made a third of all carries losses of seven yards.
+bool ForceThrow() {
+    if (RandomNumber(1, 100) > ForcedThrowPercent) return false;
+    TargetReceiver = AnyRouteReceiver();
+    if (TargetReceiver == 0) return false;
+    PlayState = psAboutToThrow;
+    return true;
+}
+
 void ComputerPassPlay(clsTorqPlayer& self) {
     OffenseMemory& m = MemoryOf(self);
-    if (m.ReadCounter > 9) self.SetScrambling(true);
+    if (m.ReadCounter > 9 && !self.Scrambling()) {
+        m.ReadCounter = 0;
+        if (ForceThrow()) return;
+        self.SetScrambling(true);
+    }
     if (self.Scrambling()) {
         StartScramble(self);
         return;

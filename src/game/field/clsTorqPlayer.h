@@ -26,6 +26,10 @@ struct FacingStep {
     int16_t X, Y;
 };
 FacingStep StepOfFacing(int32_t facing); // {0, 0} outside 1..8
+// A player's run of `distance` pixels in a facing, as the step on each axis: the full
+// distance straight, a share of it on both axes on a diagonal, so that a man runs as fast
+// at an angle as straight on.
+FacingStep RunStepOfFacing(int32_t facing, int32_t distance);
 
 // The eight-way facing rule toward a target seen from a point: dx = Tx - X, dy = Y - Ty
 // (positive when the target is further up). Returns `current` when both are 0.
@@ -114,6 +118,9 @@ public:
     void PaintNameID(const std::string& IDValue);
     void PaintNumberID(const std::string& IDValue);
     void MovePlayerTo(int32_t x, int32_t y);
+    // One frame's speed-up of a player who starts slow: his `PExcel` a third at a time, up to
+    // his own speed.
+    void Accelerate();
     static void CalcQuadrant(int32_t DeltaX, int32_t DeltaY, int32_t& StepX, int32_t& StepY);
     void InitializePlayerSet(const std::vector<std::shared_ptr<clsTorqPlayer>>& PlayerSet);
     int16_t PCurrentX() const { return PCurrentX_; }

@@ -15,6 +15,17 @@ FacingStep StepOfFacing(int32_t facing) {
     return steps[facing];
 }
 
+// A diagonal run covers each axis at this share of the distance (1/sqrt 2, rounded). With
+// the full distance on both axes a carrier cutting at an angle ran 41 % faster than any
+// pursuer could close, and long runs were most of the running game.
+constexpr double DiagonalAxisShare = 0.71;
+
+FacingStep RunStepOfFacing(int32_t facing, int32_t distance) {
+    const FacingStep unit = StepOfFacing(facing);
+    const int32_t d = unit.X != 0 && unit.Y != 0 ? platform::CInt(distance * DiagonalAxisShare) : distance;
+    return {static_cast<int16_t>(unit.X * d), static_cast<int16_t>(unit.Y * d)};
+}
+
 int32_t FacingToward(int32_t dx, int32_t dy, int32_t current) {
     if (dx == 0 && dy == 0) return current;
     const int32_t ax = std::abs(dx) + 1;

@@ -92,9 +92,9 @@ void clsTorqPlayer::MovePlayer(int32_t Direction, int32_t Distance) {
         return;
     }
     FrameSet = !FrameSet;
-    const FacingStep step = StepOfFacing(Direction);
-    int32_t x = PCurrentX_ + step.X * Distance;
-    int32_t y = PCurrentY_ + step.Y * Distance;
+    const FacingStep step = RunStepOfFacing(Direction, Distance);
+    int32_t x = PCurrentX_ + step.X;
+    int32_t y = PCurrentY_ + step.Y;
     ClampToField(x, y);
     CommitMove(x, y);
 }
@@ -107,12 +107,15 @@ void clsTorqPlayer::MovePlayerTo(int32_t x, int32_t y) {
         StopDelay = static_cast<int16_t>(std::max(0, StopDelay - 1));
         return;
     }
-    if (PSpeed < BaseSpeed_) {
-        PSpeed = platform::CInt(PExcel / 3.0 + PSpeed);
-        if (PSpeed > BaseSpeed_) PSpeed = BaseSpeed_;
-    }
+    Accelerate();
     StepToward(x, y);
     CommitMove(NextX_, NextY_);
+}
+
+void clsTorqPlayer::Accelerate() {
+    if (PSpeed >= BaseSpeed_) return;
+    PSpeed = platform::CInt(PExcel / 3.0 + PSpeed);
+    if (PSpeed > BaseSpeed_) PSpeed = BaseSpeed_;
 }
 
 void clsTorqPlayer::StepToward(int32_t x, int32_t y) {

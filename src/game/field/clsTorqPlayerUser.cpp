@@ -23,9 +23,9 @@ void clsTorqPlayer::MoveUserPlayer() {
         SetCurrentAction(11);
         FrameSet = !FrameSet;
         if (direction != PDirection_) SetPDirection(direction);
-        const FacingStep step = StepOfFacing(direction);
-        int32_t x = PCurrentX_ + step.X * PSpeed;
-        int32_t y = PCurrentY_ + step.Y * PSpeed;
+        const FacingStep step = RunStepOfFacing(direction, PSpeed);
+        int32_t x = PCurrentX_ + step.X;
+        int32_t y = PCurrentY_ + step.Y;
         ClampToField(x, y);
         SetCurrentAction(11);
         IsMoving = true;

@@ -41,8 +41,9 @@ std::string PlayRecordJson(const DownRecord& r) {
       << ", \"first_down\": " << (r.FirstDown ? "true" : "false")
       << ", \"scored\": " << (r.Scored ? "true" : "false") << ", \"points\": " << r.Points
       << ", \"scorer\": " << JsonString(r.Scorer) << ", \"frames\": " << r.Frames
-      << ", \"frames_to_throw\": " << r.FramesToThrow << ", \"frames_to_pressure\": " << r.FramesToPressure
-      << ", \"run_offset_x\": " << r.RunOffsetX << ", \"time_out_by\": " << JsonString(r.TimeOutBy) << "}";
+      << ", \"snap_frame\": " << r.SnapFrame << ", \"frames_to_throw\": " << r.FramesToThrow
+      << ", \"frames_to_pressure\": " << r.FramesToPressure << ", \"run_offset_x\": " << r.RunOffsetX
+      << ", \"time_out_by\": " << JsonString(r.TimeOutBy) << "}";
     return o.str();
 }
 

@@ -36,6 +36,9 @@ struct DownRecord {
     // offence's left, as it attacks the top of the field. 0 for other downs.
     int32_t RunOffsetX = 0;
     int32_t FrameAtStart = 0; // the match's frame count when the record was opened
+    // The match's frame count at the snap (-1: no snap); it names the frame that
+    // `torqsim match --frames` saved for it, so a down can be looked at.
+    int32_t SnapFrame = -1;
 };
 
 class PlayRecorder {

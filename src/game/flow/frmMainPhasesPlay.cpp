@@ -34,6 +34,11 @@ void RunToBallTarget(clsTorqPlayer& receiver, const clsTorqPlayer& passer) {
     }
 }
 
+// How long defenders who were not rushing stand to read a hand-off, and how near the
+// carrier one must be to see him at once.
+constexpr int32_t RunReadFrames = 6;
+constexpr int32_t RunReadReach = 57;
+
 bool ArcadeTeam(int16_t team) {
     return Teams(team).PlayMode == 0;
 }
@@ -176,10 +181,24 @@ void frmMain::GoPursuit() {
         PlayState = psDeadBall;
         return;
     }
+    // After a hand-off the defenders who were not rushing take a moment to read the run: for
+    // the first frames they stand unless the carrier is right on them. Pursuing from the
+    // first frame, linebackers met every carrier before he reached the line.
+    const bool handOff = PassPlay == rules::PassPlayNone && BallCarrier && BallCarrier->Index != 7;
+    int32_t pursuitFrames = 0;
+    auto reading = [&](const clsTorqPlayer& d) {
+        if (!handOff || pursuitFrames >= RunReadFrames || !BallCarrier) return false;
+        if (DefensePlay.Assignments(d.Index).Task == 2) return false;
+        return std::abs(d.PCurrentX() - BallCarrier->PCurrentX()) > RunReadReach ||
+               std::abs(d.PCurrentY() - BallCarrier->PCurrentY()) > RunReadReach;
+    };
     // One defender's step; true when he has brought the carrier down.
     auto defend = [&](clsTorqPlayer& d) {
         if (d.PUserControlled) {
             d.MoveUserPlayer();
+        } else if (reading(d)) {
+            d.SetCurrentAction(3);
+            TestHere(d);
         } else if (PlayState == remembered && BallCarrier && aChasePlayer_Far(d)) {
             if (GoTackle(d)) {
                 PlayState = psDeadBall;
@@ -202,6 +221,7 @@ void frmMain::GoPursuit() {
             }
         }
         ReceiverOffScreen = false;
+        ++pursuitFrames;
         PacedFrame();
     }
 }

@@ -73,6 +73,7 @@ void frmMain::RecordCall(const std::string& playFile) {
 void frmMain::RecordSnap(const clsTorqPlayer& passer) {
     if (!Recorder) return;
     recordMarks_.SnapFrame = Tally.Frames;
+    if (Recorder->Open()) Recorder->Current().SnapFrame = Tally.Frames;
     recordMarks_.Passer = &passer;
     recordMarks_.SpotX = SpotX();
 }
