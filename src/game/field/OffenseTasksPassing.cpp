@@ -1,4 +1,4 @@
-// The pass and the catch, and the small per-player pause counter.
+// The pass, the catch and the interception, and the small per-player pause counter.
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
@@ -6,6 +6,8 @@
 #include "game/flow/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include "platform/Rounding.h"
+
+#include <algorithm>
 
 namespace torq {
 
@@ -18,6 +20,16 @@ constexpr int32_t LowestPassSpotY = 230;
 // off him, out of reach of a man who covers about a yard a frame while the ball is in the air
 // for four to seven frames, so hardly any pass was caught and no go route ever was.
 constexpr int32_t SpreadDivisor = 3;
+
+// A pass coming down within this many pixels of a defender (about a yard and a quarter, a
+// step of a fast man) is within his reach.
+constexpr int32_t InterceptReach = 24;
+// The chance of a pick for a defender with the best catch rating standing on the ball's spot
+// while the receiver is out of reach of it; half that when the receiver stands on the spot
+// beside him, nothing at the edge of his reach with the receiver on the spot.
+constexpr int32_t InterceptPercentAtBest = 40;
+// Catch ratings run to 25 (a roster's 100 over 4).
+constexpr int32_t BestCatchRating = 25;
 
 int32_t R(int32_t n) {
     return RandomNumber(0, n);
@@ -124,6 +136,36 @@ void aPassBall(clsTorqPlayer& self, int16_t TargetPlayer) {
 bool aDidCatchBall(clsTorqPlayer& self) {
     const int32_t k = RandomNumber(0, 100);
     return platform::CInt(k / 4.0) < self.PCatch;
+}
+
+int32_t InterceptChancePercent(int32_t defenderDistance, int32_t receiverDistance, int16_t catchRating) {
+    if (defenderDistance > InterceptReach) return 0;
+    // How much closer than his reach the defender is, and how far the receiver is from the
+    // ball (no farther than a reach counts): the defender who beats his man to it is the one
+    // who picks it off.
+    const int32_t defenderEdge = InterceptReach - std::max(defenderDistance, 0);
+    const int32_t receiverAway = std::clamp(receiverDistance, 0, InterceptReach);
+    const int32_t rating = std::clamp<int32_t>(catchRating, 0, BestCatchRating);
+    return InterceptPercentAtBest * (defenderEdge + receiverAway) * rating /
+           (2 * InterceptReach * BestCatchRating);
+}
+
+clsTorqPlayer* PassInterceptor(const clsTorqPlayer& receiver, int32_t spotX, int32_t spotY) {
+    if (receiver.TeamNumber != 1 && receiver.TeamNumber != 2) return nullptr;
+    const int32_t receiverDistance = Distance(receiver.PCurrentX() - spotX, receiver.PCurrentY() - spotY);
+    clsTorqPlayer* best = nullptr;
+    int32_t bestChance = 0;
+    for (int16_t slot = 1; slot <= 12; ++slot) {
+        clsTorqPlayer& d = OpponentOf(receiver, slot);
+        const int32_t chance = InterceptChancePercent(Distance(d.PCurrentX() - spotX, d.PCurrentY() - spotY),
+                                                      receiverDistance, d.PCatch);
+        if (chance > bestChance) {
+            best = &d;
+            bestChance = chance;
+        }
+    }
+    if (!best || RandomNumber(1, 100) > bestChance) return nullptr;
+    return best;
 }
 
 bool aPause(clsTorqPlayer& self, int32_t PauseTiming) {
