@@ -15,19 +15,27 @@ namespace {
 
 constexpr int16_t ReleaseFrame = 11;
 constexpr int32_t LowestPassSpotY = 230;
-// The spread of the pass spot around the receiver and the lead of a go route are a third of
-// speed times rating. At the full product a pass of a fast receiver could land up to 25 yards
-// off him, out of reach of a man who covers about a yard a frame while the ball is in the air
-// for four to seven frames, so hardly any pass was caught and no go route ever was.
-constexpr int32_t SpreadDivisor = 3;
+// The lead of a go route is a third of the passer's strength times the receiver's speed. At
+// the full product a pass to a fast receiver could land up to 25 yards beyond him, out of reach
+// of a man who covers about a yard a frame while the ball is in the air for four to seven
+// frames, so no go route was ever caught.
+constexpr int32_t GoRouteLeadDivisor = 3;
+// The spread of the pass spot around the receiver, in percent of his speed times the passer's
+// rating. The full product was out of reach as above; at a third of it more than 70 passes in
+// 100 were caught. At 45% the spot lies up to about ten yards off a typical receiver (speed
+// 23, passer 19: 196 pixels): most passes are still his, a wide one falls incomplete or to a
+// defender, and about 65 in 100 are caught.
+constexpr int32_t SpreadPercent = 45;
 
 // A pass coming down within this many pixels of a defender (about a yard and a quarter, a
 // step of a fast man) is within his reach.
 constexpr int32_t InterceptReach = 24;
 // The chance of a pick for a defender with the best catch rating standing on the ball's spot
 // while the receiver is out of reach of it; half that when the receiver stands on the spot
-// beside him, nothing at the edge of his reach with the receiver on the spot.
-constexpr int32_t InterceptPercentAtBest = 40;
+// beside him, nothing at the edge of his reach with the receiver on the spot. Most throws
+// come down near a covering man, so this is kept low: at 12 about 2 or 3 passes in 100 are
+// picked off, as in the professional game.
+constexpr int32_t InterceptPercentAtBest = 12;
 // Catch ratings run to 25 (a roster's 100 over 4).
 constexpr int32_t BestCatchRating = 25;
 
@@ -41,8 +49,8 @@ bool PassSpotFor(const clsTorqPlayer& passer, const clsTorqPlayer& target, int16
                  int32_t& y) {
     const int32_t rx = target.PCurrentX(), ry = target.PCurrentY(), r0 = target.PStartY;
     const int32_t s = target.PSpeed, p = passer.PPassing, strength = passer.PStrength;
-    const int32_t lead = s * p / SpreadDivisor;        // how far the spot may lie off the receiver
-    const int32_t deep = strength * s / SpreadDivisor; // how far a go route is led
+    const int32_t lead = s * p * SpreadPercent / 100;       // how far the spot may lie off the receiver
+    const int32_t deep = strength * s / GoRouteLeadDivisor; // how far a go route is led
     switch (route) {
     case 1:
         x = rx + R(lead);
