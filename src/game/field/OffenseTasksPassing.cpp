@@ -22,10 +22,10 @@ constexpr int32_t LowestPassSpotY = 230;
 constexpr int32_t GoRouteLeadDivisor = 3;
 // The spread of the pass spot around the receiver, in percent of his speed times the passer's
 // rating. The full product was out of reach as above; at a third of it more than 70 passes in
-// 100 were caught. At 45% the spot lies up to about ten yards off a typical receiver (speed
-// 23, passer 19: 196 pixels): most passes are still his, a wide one falls incomplete or to a
-// defender, and about 65 in 100 are caught.
-constexpr int32_t SpreadPercent = 45;
+// 100 were caught. At 47% the spot lies up to about ten yards off a typical receiver (speed
+// 23, passer 19: 205 pixels): most passes are still his, a wide one falls incomplete or to a
+// defender, and about 64 in 100 are caught.
+constexpr int32_t SpreadPercent = 47;
 
 // A pass coming down within this many pixels of a defender (about a yard and a quarter, a
 // step of a fast man) is within his reach.
@@ -33,9 +33,9 @@ constexpr int32_t InterceptReach = 24;
 // The chance of a pick for a defender with the best catch rating standing on the ball's spot
 // while the receiver is out of reach of it; half that when the receiver stands on the spot
 // beside him, nothing at the edge of his reach with the receiver on the spot. Most throws
-// come down near a covering man, so this is kept low: at 12 about 2 or 3 passes in 100 are
+// come down near a covering man, so this is kept low: at 14 about 2 or 3 passes in 100 are
 // picked off, as in the professional game.
-constexpr int32_t InterceptPercentAtBest = 12;
+constexpr int32_t InterceptPercentAtBest = 14;
 // Catch ratings run to 25 (a roster's 100 over 4).
 constexpr int32_t BestCatchRating = 25;
 

@@ -35,16 +35,16 @@ struct SpotCase {
 
 TEST_F(OffencePassingTest, PassSpotByTheReceiversRoute) {
     // Receiver at (1000, 1300) lined up at Y 1500, speed 10; passer rating 3, strength 20:
-    // spreads of 45% of s * P = 13 and P = 3, a go route led by 20 * 10 / 3 = 66.
+    // spreads of 47% of s * P = 14 and P = 3, a go route led by 20 * 10 / 3 = 66.
     clsTorqPlayer& r = O(9);
     r.SetPlayer(1, 1000, 1300);
     r.PStartY = 1500;
     r.PSpeed = 10;
     O(7).PPassing = 3;
     const SpotCase table[] = {
-        {1, 1000, 1013, 1287, 1300}, {2, 987, 1000, 1287, 1300},  {3, 1000, 1013, 1405, 1408},
-        {4, 987, 1000, 1405, 1408},  {5, 1000, 1013, 1310, 1313}, {6, 987, 1000, 1310, 1313},
-        {7, 1000, 1013, 1297, 1310}, {8, 987, 1000, 1297, 1310},  {9, 997, 1003, 1234, 1234},
+        {1, 1000, 1014, 1286, 1300}, {2, 986, 1000, 1286, 1300},  {3, 1000, 1014, 1405, 1408},
+        {4, 986, 1000, 1405, 1408},  {5, 1000, 1014, 1310, 1313}, {6, 986, 1000, 1310, 1313},
+        {7, 1000, 1014, 1296, 1310}, {8, 986, 1000, 1296, 1310},  {9, 997, 1003, 1234, 1234},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.route);
