@@ -1,6 +1,6 @@
 // After a down: the spot, the down and the distance, first downs and the ball going over on
-// downs or on an interception; re-spotting the ball for a new possession; and the penalties with their
-// enforcement.
+// downs or on an interception; re-spotting the ball for a new possession; and the penalties
+// with their enforcement.
 #include "game/flow/AfterPlayRules.h"
 #include "game/flow/frmMain.h"
 
@@ -45,7 +45,9 @@ void StopAllPlayers() {
 
 void frmMain::AfterPlay() {
     clsGameInfo& g = GameInfo();
-    if (PassPlay == rules::PassPlayIntercepted) {
+    // A down that ended with a pick (after a kick-off return, Down 0, the mark is left over
+    // from the convert play before the kick).
+    if (PassPlay == rules::PassPlayIntercepted && g.Down > 0) {
         AfterInterception();
         return;
     }

@@ -147,14 +147,24 @@ TEST_F(AfterPlayWindowTest, InterceptionHandsTheBallToTheDefenceWhereItsManWasDo
     }
 }
 
+// Whatever the convert play before the kick-off left in the pass mark (a pass, a sack, a
+// pick), the return's series is the receiving team's, where its returner went down.
 TEST_F(AfterPlayWindowTest, KickOffReturnStartsTheSeriesWithoutARushingAttempt) {
-    Situation(0, 10, 1800, 1800);
-    form_->PassPlay = 0;
-    form_->AfterPlay();
-    EXPECT_EQ(GameInfo().Down, 1);
-    EXPECT_EQ(GameInfo().YardsToGo, 10);
-    EXPECT_EQ(Teams(1).RushAtt, 0);
-    EXPECT_EQ(Teams(1).FirstDowns, 0);
+    for (int16_t mark :
+         {rules::PassPlayNone, rules::PassPlayThrown, rules::PassPlaySacked, rules::PassPlayIntercepted}) {
+        SCOPED_TRACE(mark);
+        OffenseTeam = 1;
+        DefenseTeam = 2;
+        Situation(0, 10, 1800, 1800);
+        form_->PassPlay = mark;
+        form_->AfterPlay();
+        EXPECT_EQ(OffenseTeam, 1);
+        EXPECT_EQ(GameInfo().Down, 1);
+        EXPECT_EQ(GameInfo().YardsToGo, 10);
+        EXPECT_EQ(Ball().BallOnPixel, 1800);
+        EXPECT_EQ(Teams(1).RushAtt, 0);
+        EXPECT_EQ(Teams(1).FirstDowns, 0);
+    }
 }
 
 TEST_F(AfterPlayWindowTest, TimeCountOnThirdDownInTheLastThreeMinutesCostsTenYards) {
