@@ -53,8 +53,9 @@ const char* const Usage =
     "      snap); per pass the completion, yards per attempt, sack share of drop-backs,\n"
     "      interception share, the frames from the snap to the throw and to the first defender\n"
     "      within reach of the passer; punts, field goals and points per 100 scrimmage plays;\n"
-    "      the ten plays the computer called most and the largest share; home and visitors'\n"
-    "      wins and ties (as one JSON object with --json)\n"
+    "      the ten plays the computer called most and the largest share; for each team the\n"
+    "      calls made from every formation of its playbook and the formations never called;\n"
+    "      home and visitors' wins and ties (as one JSON object with --json)\n"
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
@@ -294,7 +295,13 @@ int RunSurvey(const SurveyOptions& s) {
         std::fprintf(stderr, "torqsim: %s\n", error.c_str());
         return 1;
     }
-    const torq::SurveyFigures f = torq::Summarise(matches);
+    torq::PlaybookFormations playbooks;
+    try {
+        playbooks = torq::LeaguePlaybookFormations(o.League);
+    } catch (const platform::DatabaseError& e) {
+        std::fprintf(stderr, "torqsim: the playbooks cannot be read: %s\n", e.what());
+    }
+    const torq::SurveyFigures f = torq::Summarise(matches, playbooks);
     const std::string text = s.Json ? torq::SurveyJson(f, matches) + "\n" : torq::SurveyText(f);
     std::fputs(text.c_str(), stdout);
     return 0;

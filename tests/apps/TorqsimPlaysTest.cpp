@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,20 @@ TEST(TorqsimPlays, RecordingChangesNothingInTheMatch) {
 struct SideSums {
     int rushAtt = 0, rushYards = 0, passAtt = 0, passComp = 0, passYards = 0, firstDowns = 0, punts = 0,
         fieldGoalsAtt = 0, fieldGoals = 0, singles = 0, touchdowns = 0, convertsKick = 0, convertsPlay = 0,
-        score = 0, penalties = 0, sacks = 0, longestRun = 0, timeOuts = 0;
+        score = 0, penalties = 0, sacks = 0, longestRun = 0, timeOuts = 0, interceptions = 0;
 };
 
 bool Is(const JsonObject& line, const char* result) {
     return line.Text("result").value_or("") == result;
+}
+
+// A pass caught by the defence: a down of its own, or a convert play whose ball ended with a
+// man who is not the receiver (a caught convert pass names the receiver as its carrier).
+bool Intercepted(const JsonObject& line) {
+    if (Is(line, "interception")) return true;
+    const std::string receiver = line.Text("receiver").value_or("");
+    const std::string carrier = line.Text("carrier").value_or("");
+    return Is(line, "convert_play") && !receiver.empty() && !carrier.empty() && carrier != receiver;
 }
 
 void AddLine(const JsonObject& line, const std::string& side, SideSums* s) {
@@ -105,6 +115,7 @@ void AddLine(const JsonObject& line, const std::string& side, SideSums* s) {
         ++s->passComp;
     if (Is(line, "pass_complete") || Is(line, "pass_incomplete")) s->passYards += yards;
     if (Is(line, "sack")) ++s->sacks;
+    if (Intercepted(line)) ++s->interceptions;
     if (Is(line, "punt")) ++s->punts;
     if (Is(line, "field_goal")) {
         ++s->fieldGoalsAtt;
@@ -185,7 +196,63 @@ TEST(TorqsimPlays, EveryLineHasTheAgreedFieldsAndTheDownsAddUpToTheMatchFigures)
         EXPECT_EQ(s.sacks, side.Number("sacks"));
         EXPECT_EQ(s.longestRun, side.Number("longest_run"));
         EXPECT_EQ(s.timeOuts, side.Number("time_outs_used"));
+        EXPECT_EQ(s.interceptions, side.Number("interceptions"));
     }
+}
+
+std::vector<JsonObject> ParsedLines(const std::string& file) {
+    std::vector<JsonObject> parsed;
+    for (const std::string& text : Lines(file)) {
+        std::optional<JsonObject> line = JsonObject::Parse(text);
+        EXPECT_TRUE(line) << text;
+        if (line) parsed.push_back(*line);
+    }
+    return parsed;
+}
+
+// An intercepted pass is a line of its own: the passer, the man it was meant for and the
+// defender who caught it, no yards, no first down. The other side has the ball on the next
+// down, first and 10, and each side's interceptions on record are those of the match.
+TEST(TorqsimPlays, InterceptionsHandTheBallOverAndAreTheMatchsInterceptions) {
+    const std::string file = TempFile("torqsim-plays-interceptions.jsonl");
+    int matchesWithPicks = 0;
+    for (uint32_t seed = 1; seed <= 16 && matchesWithPicks < 2; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::remove(file.c_str());
+        const std::optional<JsonObject> match = JsonObject::Parse(Play(seed, file));
+        ASSERT_TRUE(match);
+        const std::vector<JsonObject> lines = ParsedLines(file);
+        std::map<std::string, int> picksOnRecord;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const JsonObject& line = lines[i];
+            if (Intercepted(line)) ++picksOnRecord[*line.Text("offence")];
+            if (!Is(line, "interception")) continue;
+            const std::string text =
+                line.Text("offence").value_or("") + " " + line.Text("clock").value_or("");
+            EXPECT_EQ(*line.Number("yards"), 0) << text;
+            EXPECT_FALSE(line.Text("passer")->empty()) << text;
+            EXPECT_FALSE(line.Text("receiver")->empty()) << text;
+            EXPECT_FALSE(line.Text("carrier")->empty()) << text;
+            EXPECT_NE(*line.Text("carrier"), *line.Text("receiver")) << text;
+            EXPECT_EQ(*line.Number("first_down"), 0) << text;
+            EXPECT_EQ(*line.Number("points"), 0) << text;
+            // The next down (past any time-out) is the other side's, unless a half ended.
+            size_t next = i + 1;
+            while (next < lines.size() && Is(lines[next], "time_out")) ++next;
+            if (next == lines.size() || Is(lines[next], "kick_off")) continue;
+            EXPECT_NE(*lines[next].Text("offence"), *line.Text("offence")) << text;
+            EXPECT_EQ(*lines[next].Number("down"), 1) << text;
+            EXPECT_EQ(*lines[next].Number("yards_to_go"), 10) << text;
+        }
+        int picks = 0;
+        for (const char* sideKey : {"home", "visitors"}) {
+            const JsonObject& side = *match->Object(sideKey);
+            EXPECT_EQ(picksOnRecord[*side.Text("name")], side.Number("interceptions")) << sideKey;
+            picks += static_cast<int>(*side.Number("interceptions"));
+        }
+        if (picks > 0) ++matchesWithPicks;
+    }
+    EXPECT_EQ(matchesWithPicks, 2) << "too few matches with an interception to check";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // torqsim survey: every heading is printed, and the figures are those of the matches' own
 // records, played again one by one with torqsim match --plays.
 #include "game/league/MatchJson.h"
+#include "platform/Database.h"
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,9 @@ TEST(TorqsimSurvey, PrintsEveryHeading) {
                                 "home wins",
                                 "visitors' wins",
                                 "ties",
-                                "time-outs called"})
+                                "time-outs called",
+                                "Formations of each team's playbook",
+                                "formations never called"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
 }
 
@@ -98,7 +101,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     int carries = 0, carryYards = 0, behind = 0, long20 = 0, left = 0, right = 0;
     int attempts = 0, completions = 0, passYards = 0, sacks = 0, scrimmage = 0, punts = 0, fieldGoals = 0;
     int points = 0, calls = 0, homeWins = 0, visitorsWins = 0, ties = 0, throwFrames = 0, pressured = 0,
-        pressureFrames = 0, timeOuts = 0;
+        pressureFrames = 0, timeOuts = 0, interceptions = 0;
     std::map<std::string, int> callCounts;
     for (const Played& p : played) {
         std::string matchJson;
@@ -107,7 +110,8 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
             const int yards = static_cast<int>(*r.Number("yards"));
             points += static_cast<int>(*r.Number("points"));
             const bool carry = result == "run" || result == "scramble";
-            const bool thrown = result == "pass_complete" || result == "pass_incomplete";
+            const bool thrown =
+                result == "pass_complete" || result == "pass_incomplete" || result == "interception";
             if (carry) {
                 ++carries;
                 carryYards += yards;
@@ -126,6 +130,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
             completions += result == "pass_complete";
             passYards += thrown ? yards : 0;
             sacks += result == "sack";
+            interceptions += result == "interception";
             scrimmage += carry || thrown || result == "sack";
             punts += result == "punt";
             fieldGoals += result == "field_goal";
@@ -155,6 +160,7 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     EXPECT_EQ(Figure(survey, "passes", "completions"), completions);
     EXPECT_EQ(Figure(survey, "passes", "yards"), passYards);
     EXPECT_EQ(Figure(survey, "passes", "sacks"), sacks);
+    EXPECT_EQ(Figure(survey, "passes", "interceptions"), interceptions);
     EXPECT_NEAR(Figure(survey, "passes", "frames_to_throw"), static_cast<double>(throwFrames) / attempts,
                 0.01);
     const int dropBacks = attempts + sacks + static_cast<int>(Figure(survey, "passes", "scrambles"));
@@ -174,6 +180,72 @@ TEST(TorqsimSurvey, FiguresAreTheSumOfTheMatchesRecords) {
     EXPECT_EQ(Figure(survey, "", "visitors_wins"), visitorsWins);
     EXPECT_EQ(Figure(survey, "", "ties"), ties);
     EXPECT_EQ(Figure(survey, "", "time_outs"), timeOuts);
+}
+
+// The offence formations a team's playbook lists, read from the playbook itself.
+std::vector<std::string> PlaybookFormations(const std::string& team) {
+    const std::string folder = std::string(TORQ_PROGRAM_DIR) + "/";
+    auto league = platform::Database::Open(folder + "99 Torq.lge");
+    std::string file;
+    for (auto rs = league->Query("Select [PlayBookFile] from [Teams] Where [TeamName] = ?", {team});
+         !rs.EndOfFile(); rs.MoveNext())
+        file = rs.Field("PlayBookFile").AsText();
+    std::replace(file.begin(), file.end(), '\\', '/');
+    std::vector<std::string> formations;
+    auto book = platform::Database::Open(folder + file);
+    for (auto rs = book->Query("Select [FormationName] from [O_Formations]"); !rs.EndOfFile(); rs.MoveNext())
+        formations.push_back(rs.Field("FormationName").AsText());
+    return formations;
+}
+
+// For each team that played: every formation of its playbook with the calls its records made
+// from it, and the ones never called.
+TEST(TorqsimSurvey, FormationsAreEachPlaybooksWithTheCallsOnRecord) {
+    const std::string survey = Survey(true);
+    std::map<std::string, std::map<std::string, int>> onRecord; // team -> formation -> calls
+    std::map<std::string, bool> played;
+    for (const Played& p : PlayedMatches(survey)) {
+        played[p.home] = played[p.visitors] = true;
+        std::string matchJson;
+        for (const JsonObject& r : Record(p, &matchJson))
+            if (!r.Text("formation")->empty()) ++onRecord[*r.Text("offence")][*r.Text("formation")];
+    }
+    ASSERT_FALSE(played.empty());
+    const std::regex team(
+        R"re(\{"team": "([^"]*)", "playbook_read": (true|false), "called": \[([^\]]*)\], "never_called": \[([^\]]*)\], "every_formation_called": (true|false)\})re");
+    const std::regex called(R"re(\{"formation": "([^"]*)", "count": (\d+)\})re");
+    const std::regex name(R"re("([^"]*)")re");
+    std::map<std::string, bool> listed;
+    for (std::sregex_iterator it(survey.begin(), survey.end(), team), end; it != end; ++it) {
+        const std::string who = (*it)[1];
+        SCOPED_TRACE(who);
+        listed[who] = true;
+        EXPECT_EQ((*it)[2], "true");
+        const std::string calledText = (*it)[3], neverText = (*it)[4];
+        std::vector<std::pair<std::string, int>> counts;
+        for (std::sregex_iterator c(calledText.begin(), calledText.end(), called); c != end; ++c)
+            counts.emplace_back((*c)[1], std::stoi((*c)[2]));
+        std::vector<std::string> never;
+        for (std::sregex_iterator n(neverText.begin(), neverText.end(), name); n != end; ++n)
+            never.push_back((*n)[1]);
+
+        const std::vector<std::string> book = PlaybookFormations(who);
+        ASSERT_FALSE(book.empty());
+        ASSERT_GE(counts.size(), book.size());
+        std::vector<std::string> wantNever;
+        for (size_t i = 0; i < book.size(); ++i) {
+            EXPECT_EQ(counts[i].first, book[i]) << "the playbook's own order";
+            if (onRecord[who][book[i]] == 0) wantNever.push_back(book[i]);
+        }
+        for (const auto& [formation, count] : counts) EXPECT_EQ(count, onRecord[who][formation]) << formation;
+        int total = 0, totalOnRecord = 0;
+        for (const auto& entry : counts) total += entry.second;
+        for (const auto& entry : onRecord[who]) totalOnRecord += entry.second;
+        EXPECT_EQ(total, totalOnRecord) << "every call is in one formation";
+        EXPECT_EQ(never, wantNever);
+        EXPECT_EQ((*it)[5], never.empty() ? "true" : "false");
+    }
+    EXPECT_EQ(listed, played);
 }
 
 } // namespace

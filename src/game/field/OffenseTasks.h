@@ -91,6 +91,13 @@ int16_t aCheckReceivers(clsTorqPlayer& self);
 // while the passer's throwing action runs.
 void aPassBall(clsTorqPlayer& self, int16_t TargetPlayer);
 bool aDidCatchBall(clsTorqPlayer& self);
+// The chance, in percent, that a defender picks off a pass coming down defenderDistance pixels
+// from him while the receiver it was meant for is receiverDistance pixels from it; 0 when the
+// ball is out of the defender's reach.
+int32_t InterceptChancePercent(int32_t defenderDistance, int32_t receiverDistance, int16_t catchRating);
+// The defender who intercepts a pass coming down at (spotX, spotY) for this receiver, or
+// nullptr: the defender with the best chance (the lowest slot among equals) gets the one try.
+clsTorqPlayer* PassInterceptor(const clsTorqPlayer& receiver, int32_t spotX, int32_t spotY);
 // True on every (PauseTiming + 1)-th call.
 bool aPause(clsTorqPlayer& self, int32_t PauseTiming);
 

@@ -32,14 +32,18 @@ int16_t NewPossessionRow(int16_t row, YardLine shown) {
 namespace {
 
 // Keeps the spot between the two after-play limits.
-void LimitAfterPlay(AfterPlayOutcome& o) {
-    if (o.BallOnPixel < AfterPlayNearLimit) {
-        o.BallOnPixel = AfterPlayNearLimit;
-        o.Shown = {1, 1};
-    } else if (o.BallOnPixel > AfterPlayFarLimit) {
-        o.BallOnPixel = AfterPlayFarLimit;
-        o.Shown = {1, 0};
+void LimitAfterPlay(int16_t& row, YardLine& shown) {
+    if (row < AfterPlayNearLimit) {
+        row = AfterPlayNearLimit;
+        shown = {1, 1};
+    } else if (row > AfterPlayFarLimit) {
+        row = AfterPlayFarLimit;
+        shown = {1, 0};
     }
+}
+
+void LimitAfterPlay(AfterPlayOutcome& o) {
+    LimitAfterPlay(o.BallOnPixel, o.Shown);
 }
 
 } // namespace
@@ -72,6 +76,20 @@ AfterPlayOutcome ApplyAfterPlay(const DownSituation& s) {
         }
     }
     LimitAfterPlay(o);
+    return o;
+}
+
+InterceptionOutcome ApplyInterception(int16_t catchRow) {
+    InterceptionOutcome o;
+    if (catchRow < AttackedGoalLineRow) {
+        // Its own 25 is 85 yards from the goal it now attacks.
+        o.Touchback = true;
+        o.BallOnPixel = RowFromYardsOut(static_cast<int16_t>(110 - InterceptionTouchbackBallOn));
+    } else {
+        o.BallOnPixel = NewPossessionRow(catchRow, YardLineFromRow(catchRow));
+    }
+    o.Shown = YardLineFromRow(o.BallOnPixel);
+    LimitAfterPlay(o.BallOnPixel, o.Shown);
     return o;
 }
 

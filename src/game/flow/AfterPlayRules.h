@@ -71,8 +71,30 @@ int32_t AddGainYards(int32_t total, double gainPixels);
 constexpr int16_t PassPlayNone = 0;
 constexpr int16_t PassPlayThrown = 1;
 constexpr int16_t PassPlaySacked = 2;
+// A pass caught by a defender: the down ends where he was downed and the ball goes over.
+constexpr int16_t PassPlayIntercepted = 3;
 // Yards credited for a touchdown from the line of scrimmage (not rounded before adding).
 double TouchDownGainYards(int16_t scrimmageY);
+
+// ---- An intercepted pass ----------------------------------------------------------------------
+// The intercepting side starts a series of its own, first and 10, where its man was downed
+// with the ball (there is no return): the row is turned round for it as after a turnover on
+// downs and kept between the after-play limits, so a pick in the passer's own end zone gives
+// first and goal from the 1. A pick in the end zone the passer attacked is a touchback: the
+// intercepting side scrimmages from its own 25, as a fan expects of a ball downed in the end
+// zone one defends.
+constexpr int16_t InterceptionTouchbackBallOn = 25;
+
+struct InterceptionOutcome {
+    int16_t Down = 1;
+    int16_t YardsToGo = 10;
+    int16_t BallOnPixel = 0; // the intercepting side's row (it now attacks upwards)
+    YardLine Shown;
+    bool Touchback = false;
+};
+
+// catchRow: where the defender was downed, as the passing side saw the field.
+InterceptionOutcome ApplyInterception(int16_t catchRow);
 
 // ---- Penalties ------------------------------------------------------------------------------
 struct PenaltyOutcome {

@@ -2,6 +2,7 @@
 #include "game/flow/MatchSurvey.h"
 
 #include "game/league/LeagueStatements.h"
+#include "game/plays/clsPlayBook.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 
@@ -125,6 +126,36 @@ void AddCalls(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
     f->TopCalls = sorted;
 }
 
+// Which formations of each playbook the offence's calls used. Every call counts, a convert
+// play's too; a kick's record names no formation.
+void AddFormations(const std::vector<SurveyMatch>& matches, const PlaybookFormations& playbooks,
+                   SurveyFigures* f) {
+    std::map<std::string, std::map<std::string, int32_t>> calls; // team -> formation -> calls
+    std::map<std::string, bool> played;
+    for (const SurveyMatch& m : matches) {
+        played[m.Home] = played[m.Visitors] = true;
+        for (const DownRecord& r : m.Records)
+            if (!r.Formation.empty()) ++calls[r.Offence][r.Formation];
+    }
+    for (const auto& [team, unused] : played) {
+        FormationUse use;
+        use.Team = team;
+        const auto book = playbooks.find(team);
+        use.PlaybookRead = book != playbooks.end();
+        std::map<std::string, int32_t> left = calls[team];
+        if (use.PlaybookRead) {
+            for (const std::string& formation : book->second) {
+                const int32_t count = left[formation];
+                left.erase(formation);
+                use.Called.emplace_back(formation, count);
+                if (count == 0) use.NeverCalled.push_back(formation);
+            }
+        }
+        for (const auto& [formation, count] : left) use.Called.emplace_back(formation, count);
+        f->Formations.push_back(std::move(use));
+    }
+}
+
 std::string Fixed(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -198,12 +229,35 @@ std::string RunSurvey(const SurveyOptions& options,
     return "";
 }
 
-SurveyFigures Summarise(const std::vector<SurveyMatch>& matches) {
+PlaybookFormations LeaguePlaybookFormations(const std::string& league) {
+    PlaybookFormations formations;
+    platform::DatabasePtr db = platform::Database::Open(platform::ResolvePath(league + ".lge"));
+    for (platform::Recordset rs = league::TeamsByName(*db); !rs.EndOfFile(); rs.MoveNext()) {
+        std::string name = rs.Field("TeamName").AsText();
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        const std::string file = platform::ResolvePath(rs.Field("PlayBookFile").AsText());
+        if (!platform::FileExists(file)) continue;
+        try {
+            clsPlayBook book;
+            book.PlayBookDB = platform::Database::Open(file);
+            book.PlayCategory = 0;
+            std::vector<std::string>& list = formations[name];
+            for (platform::Recordset f = book.GetFormationsRecordset(); !f.EndOfFile(); f.MoveNext())
+                list.push_back(f.Field("FormationName").AsText());
+        } catch (const platform::DatabaseError&) {
+            formations.erase(name); // not a playbook that can be read
+        }
+    }
+    return formations;
+}
+
+SurveyFigures Summarise(const std::vector<SurveyMatch>& matches, const PlaybookFormations& playbooks) {
     SurveyFigures f;
     f.Matches = static_cast<int32_t>(matches.size());
     AddCarries(matches, &f);
     AddPassesAndKicks(matches, &f);
     AddCalls(matches, &f);
+    if (!playbooks.empty()) AddFormations(matches, playbooks, &f);
     for (const SurveyMatch& m : matches) {
         const int32_t home = m.Report.Home.Score, visitors = m.Report.Visitors.Score;
         f.HomeWins += home > visitors ? 1 : 0;
@@ -239,6 +293,25 @@ std::string SurveyText(const SurveyFigures& f) {
         o << "  " << Percent(Share(count, f.Calls)) << "  " << file << " (" << count << ")\n";
     o << "  largest share "
       << (f.TopCalls.empty() ? Percent(0) : Percent(Share(f.TopCalls[0].second, f.Calls))) << "\n\n";
+    if (!f.Formations.empty()) {
+        o << "Formations of each team's playbook, with the calls made from them\n";
+        for (const FormationUse& use : f.Formations) {
+            o << "  " << use.Team << ":";
+            for (size_t i = 0; i < use.Called.size(); ++i)
+                o << (i ? ", " : " ") << use.Called[i].first << " " << use.Called[i].second;
+            o << "\n    formations never called: ";
+            if (!use.PlaybookRead) {
+                o << "unknown (the playbook cannot be read)";
+            } else if (use.NeverCalled.empty()) {
+                o << "none";
+            } else {
+                for (size_t i = 0; i < use.NeverCalled.size(); ++i)
+                    o << (i ? ", " : "") << use.NeverCalled[i];
+            }
+            o << "\n";
+        }
+        o << "\n";
+    }
     o << "Results\n"
       << "  home wins " << f.HomeWins << ", visitors' wins " << f.VisitorsWins << ", ties " << f.Ties << "\n"
       << "  time-outs called " << f.TimeOuts << "\n";
@@ -270,7 +343,21 @@ std::string SurveyJson(const SurveyFigures& f, const std::vector<SurveyMatch>& m
           << ", \"count\": " << f.TopCalls[i].second << "}";
     o << "], \"largest_share\": " << Fixed(f.TopCalls.empty() ? 0 : Share(f.TopCalls[0].second, f.Calls), 4)
       << ", \"home_wins\": " << f.HomeWins << ", \"visitors_wins\": " << f.VisitorsWins
-      << ", \"ties\": " << f.Ties << ", \"time_outs\": " << f.TimeOuts << ", \"played\": [";
+      << ", \"ties\": " << f.Ties << ", \"time_outs\": " << f.TimeOuts << ", \"formations\": [";
+    for (size_t i = 0; i < f.Formations.size(); ++i) {
+        const FormationUse& use = f.Formations[i];
+        o << (i ? ", " : "") << "{\"team\": " << JsonString(use.Team)
+          << ", \"playbook_read\": " << (use.PlaybookRead ? "true" : "false") << ", \"called\": [";
+        for (size_t k = 0; k < use.Called.size(); ++k)
+            o << (k ? ", " : "") << "{\"formation\": " << JsonString(use.Called[k].first)
+              << ", \"count\": " << use.Called[k].second << "}";
+        o << "], \"never_called\": [";
+        for (size_t k = 0; k < use.NeverCalled.size(); ++k)
+            o << (k ? ", " : "") << JsonString(use.NeverCalled[k]);
+        o << "], \"every_formation_called\": "
+          << (use.PlaybookRead && use.NeverCalled.empty() ? "true" : "false") << "}";
+    }
+    o << "], \"played\": [";
     for (size_t i = 0; i < matches.size(); ++i)
         o << (i ? ", " : "") << "{\"home\": " << JsonString(matches[i].Home)
           << ", \"visitors\": " << JsonString(matches[i].Visitors) << ", \"seed\": " << matches[i].Seed

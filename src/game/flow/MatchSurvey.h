@@ -1,13 +1,14 @@
 #pragma once
 // A survey over many seeded matches: each plays through the real match code with a record of
 // its downs (PlayRecorder), and the figures that balance the game's football are taken from
-// those records: carries, passes, kicks and scoring per scrimmage play, the computer's calls,
-// and who won.
+// those records: carries, passes, kicks and scoring per scrimmage play, the computer's calls
+// and the formations of each playbook they used, and who won.
 #include "game/flow/MatchRunner.h"
 #include "game/flow/PlayRecorder.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,20 @@ struct CarryFigures {
     double TwentyOrMore = 0;   // share of carries of 20 yards or more
 };
 
+// One team's calls by the offence formations of its playbook.
+struct FormationUse {
+    std::string Team;
+    bool PlaybookRead = false; // false: the playbook could not be read, nothing below is known
+    // Every formation of the playbook in its own order with the calls made from it, then any
+    // formation called that the playbook does not list.
+    std::vector<std::pair<std::string, int32_t>> Called;
+    std::vector<std::string> NeverCalled; // the playbook's formations with no call
+};
+
+// The offence formations of each team's playbook, by team name as the league lists it; a team
+// whose playbook cannot be read has no entry.
+using PlaybookFormations = std::map<std::string, std::vector<std::string>>;
+
 struct SurveyFigures {
     int32_t Matches = 0;
     CarryFigures Carries, CarriesLeft, CarriesRight;
@@ -54,6 +69,8 @@ struct SurveyFigures {
     std::vector<std::pair<std::string, int32_t>> TopCalls; // the ten most called plays, most first
     int32_t HomeWins = 0, VisitorsWins = 0, Ties = 0;
     int32_t TimeOuts = 0; // time-outs called by either side
+    // Each team that played, in the order of its name (empty when no playbooks were given).
+    std::vector<FormationUse> Formations;
 };
 
 // The league's teams as ordered pairs (home, visitors), every team against every other.
@@ -65,7 +82,10 @@ std::string RunSurvey(const SurveyOptions& options,
                       const std::function<MatchReport(const MatchRunOptions&)>& playOne,
                       std::vector<SurveyMatch>* matches);
 
-SurveyFigures Summarise(const std::vector<SurveyMatch>& matches);
+// The offence formations of the playbook of every team of the league.
+PlaybookFormations LeaguePlaybookFormations(const std::string& league);
+
+SurveyFigures Summarise(const std::vector<SurveyMatch>& matches, const PlaybookFormations& playbooks = {});
 
 std::string SurveyText(const SurveyFigures& f);
 std::string SurveyJson(const SurveyFigures& f, const std::vector<SurveyMatch>& matches);

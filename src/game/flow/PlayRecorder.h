@@ -20,6 +20,8 @@ struct DownRecord {
     std::string PlayFile, Formation; // the offence's call; for a kick the kind of kick
     std::string Result;
     int32_t Yards = 0;
+    // On an interception the receiver is the man the pass was meant for and the carrier the
+    // defender who caught it.
     std::string Carrier, Passer, Receiver;
     bool FirstDown = false;
     bool Scored = false;

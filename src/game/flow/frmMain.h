@@ -36,9 +36,9 @@ struct MatchTeamTally {
     int32_t PassAttempts = 0;
     int32_t PossessionSeconds = 0;
     // What befell the side with the ball: its passer brought down before the throw, its passes
-    // caught by the other side and its fumbles recovered by them (the engine has neither yet:
-    // a pass is caught or falls, and a carrier never loses the ball), and its longest run in
-    // the yards the rushing figures counted.
+    // caught by the other side and its fumbles recovered by them (the engine has no fumbles
+    // yet: a carrier never loses the ball), and its longest run in the yards the rushing
+    // figures counted.
     int32_t Sacks = 0;
     int32_t Interceptions = 0;
     int32_t FumblesLost = 0;
@@ -103,6 +103,9 @@ public:
     void GoPlay();
     void GoPass();
     void GoPursuit();
+    // A defender has caught the pass: he is downed where he stands and the down is over; the
+    // after-play rules hand his side the ball.
+    void PassIntercepted(clsTorqPlayer& defender);
     bool GoTackle(clsTorqPlayer& tackler) override;
     void Flash_OutOfBounds(clsTorqPlayer& player) override;
 
@@ -112,6 +115,9 @@ public:
 
     // ==== after-play rules (frmMainAfterPlay.cpp) =======================================
     void AfterPlay();
+    // An intercepted pass: first and 10 for the intercepting side where its man was downed
+    // (its own 25 after a pick in the end zone the passer attacked).
+    void AfterInterception();
     // A down's gain in the figures of the team that ran it: pass yards on a pass play, else a
     // carry with its yards (and the longest run).
     void CountGain(int16_t team, double gainPixels);
@@ -208,6 +214,8 @@ public:
     void Flash_KickGood(bool convertPicture);
     void Flash_FirstDown();
     void Flash_Incomplete();
+    // The turnover banner with the intercepting team's logo.
+    void Flash_Interception(int16_t interceptingTeam);
     // Set-up of views, sprites, sound and input before the first kick-off (Form_Activate).
     void SetUpPresentation();
     // Releases the presentation objects (EndMatch).

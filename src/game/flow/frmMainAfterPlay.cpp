@@ -1,5 +1,6 @@
 // After a down: the spot, the down and the distance, first downs and the ball going over on
-// downs; re-spotting the ball for a new possession; and the penalties with their enforcement.
+// downs or on an interception; re-spotting the ball for a new possession; and the penalties
+// with their enforcement.
 #include "game/flow/AfterPlayRules.h"
 #include "game/flow/frmMain.h"
 
@@ -44,6 +45,12 @@ void StopAllPlayers() {
 
 void frmMain::AfterPlay() {
     clsGameInfo& g = GameInfo();
+    // A down that ended with a pick (after a kick-off return, Down 0, the mark is left over
+    // from the convert play before the kick).
+    if (PassPlay == rules::PassPlayIntercepted && g.Down > 0) {
+        AfterInterception();
+        return;
+    }
     const int16_t playingTeam = OffenseTeam;
     const rules::AfterPlayOutcome o = rules::ApplyAfterPlay({g.Down, g.YardsToGo, ScrimmageY, BallOnPixel()});
     g.Down = o.Down;
@@ -70,6 +77,21 @@ void frmMain::AfterPlay() {
         return;
     }
     CountGain(playingTeam, o.GainPixels);
+}
+
+void frmMain::AfterInterception() {
+    clsGameInfo& g = GameInfo();
+    const rules::InterceptionOutcome o = rules::ApplyInterception(BallOnPixel());
+    g.Down = o.Down;
+    g.YardsToGo = o.YardsToGo;
+    // The pass gained nothing: the attempt was counted at the throw, and no yards go anywhere.
+    LastGainPixels = 0;
+    BallOnPixel() = o.BallOnPixel;
+    ShowYardLine(o.Shown);
+    std::swap(OffenseTeam, DefenseTeam);
+    NoHuddleNext = true;
+    ScrollFieldToBall();
+    UpdateBoards();
 }
 
 void frmMain::CountGain(int16_t team, double gainPixels) {

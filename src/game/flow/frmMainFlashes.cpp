@@ -1,4 +1,4 @@
-// The banners that announce what happened (first down, incomplete pass, kicks, and the
+// The banners that announce what happened (first down, incomplete pass, interception, kicks, and the
 // touchdown and out-of-bounds banners the phases show), each over a frame with the logo of
 // the team concerned, and the team logos themselves.
 #include "blitworks/PDSprite.h"
@@ -71,6 +71,14 @@ void frmMain::Flash_Incomplete() {
     downOutOfPlay_ = true;
     ReceiverOffScreen = false;
     ShowFlash(flashIncomplete, OffenseTeam);
+    PlayWave("Ref1", 0, false);
+    Pause(3000);
+}
+
+void frmMain::Flash_Interception(int16_t interceptingTeam) {
+    downOutOfPlay_ = true;
+    ReceiverOffScreen = false;
+    ShowFlash(flashTurnover, interceptingTeam);
     PlayWave("Ref1", 0, false);
     Pause(3000);
 }

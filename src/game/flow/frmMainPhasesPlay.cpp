@@ -1,5 +1,6 @@
-// The phases of a scrimmage down from the snap on: the play, the pass and its flight, the
-// pursuit of the ball carrier, the tackle, and the carrier running out of bounds.
+// The phases of a scrimmage down from the snap on: the play, the pass and its flight (caught,
+// incomplete or intercepted), the pursuit of the ball carrier, the tackle, and the carrier
+// running out of bounds.
 #include "game/flow/frmMain.h"
 
 #include "game/field/DefenseTasks.h"
@@ -139,6 +140,11 @@ void frmMain::GoPass() {
         for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
         clsBall& ball = Ball();
         if (ball.ReachedPoint()) {
+            // A defender within reach of the ball has the first try at it.
+            if (clsTorqPlayer* picker = PassInterceptor(receiver, ball.TargetX, ball.TargetY)) {
+                PassIntercepted(*picker);
+                return;
+            }
             if (receiver.ReachedPoint(ball.TargetX, ball.TargetY) && aDidCatchBall(receiver)) {
                 ball.BallVisible = false;
                 receiver.PHasBall = true;
@@ -170,6 +176,22 @@ void frmMain::GoPass() {
     Flash_Incomplete();
     PlayState = psDeadBall;
     BallOnPixel() = ScrimmageY;
+}
+
+void frmMain::PassIntercepted(clsTorqPlayer& defender) {
+    Ball().BallVisible = false;
+    defender.PHasBall = true;
+    defender.SetCurrentAction(3);
+    ++defender.PStatTotalInterceptions;
+    ++Tally.Team[static_cast<size_t>(OffenseTeam)].Interceptions;
+    PassPlay = rules::PassPlayIntercepted;
+    BallCarrier = &defender;
+    CameraFollowPlayer(defender);
+    // Downed where he caught it.
+    BallOnPixel() = defender.PCurrentY();
+    ScrimmageX = defender.PCurrentX();
+    PlayState = psDeadBall;
+    Flash_Interception(defender.TeamNumber);
 }
 
 void frmMain::GoPursuit() {

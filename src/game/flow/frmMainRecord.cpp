@@ -115,6 +115,12 @@ void frmMain::RecordScrimmageEnd() {
     const std::string passer = RosterName(recordMarks_.Passer);
     if (PassPlay == rules::PassPlaySacked) {
         r.Passer = r.Carrier = passer;
+    } else if (PassPlay == rules::PassPlayIntercepted) {
+        // The receiver is the man the pass was meant for; the carrier, the defender who ended
+        // the down with the ball.
+        r.Passer = passer;
+        r.Receiver = recordMarks_.Target;
+        r.Carrier = RosterName(BallCarrier);
     } else if (PassPlay != rules::PassPlayNone) {
         r.Passer = passer;
         r.Receiver = complete ? RosterName(BallCarrier) : recordMarks_.Target;
@@ -133,6 +139,9 @@ void frmMain::RecordScrimmageEnd() {
         r.Result = "sack";
         // A sack's yards count for the down only, not for the passing or rushing figures.
         r.Yards = rules::AddGainYards(0, LastGainPixels);
+    } else if (PassPlay == rules::PassPlayIntercepted) {
+        r.Result = "interception";
+        r.Yards = 0; // no pass yards
     } else if (PassPlay != rules::PassPlayNone) {
         r.Result = complete ? "pass_complete" : "pass_incomplete";
         r.Yards = t.PassYards - recordMarks_.PassYards;

@@ -24,6 +24,7 @@ enum FlashRow : int16_t {
     flashTouchDown = 0,
     flashFieldGoal = 111,
     flashConvert = 222,
+    flashTurnover = 333,
     flashOutOfBounds = 553,
     flashFirstDown = 667,
     flashIncomplete = 778,

@@ -1,7 +1,8 @@
-// The pass spot, the release of the ball, the catch test and the pause counter; and a short
-// down run through the routines alone: snap, drop, read, throw.
+// The pass spot, the release of the ball, the catch and interception tests and the pause
+// counter; and a short down run through the routines alone: snap, drop, read, throw.
 #include "TaskFixture.h"
 #include <algorithm>
+#include <cmath>
 
 namespace torq::testing {
 namespace {
@@ -34,16 +35,16 @@ struct SpotCase {
 
 TEST_F(OffencePassingTest, PassSpotByTheReceiversRoute) {
     // Receiver at (1000, 1300) lined up at Y 1500, speed 10; passer rating 3, strength 20:
-    // spreads of s * P / 3 = 10 and P = 3, a go route led by 20 * 10 / 3 = 66.
+    // spreads of 47% of s * P = 14 and P = 3, a go route led by 20 * 10 / 3 = 66.
     clsTorqPlayer& r = O(9);
     r.SetPlayer(1, 1000, 1300);
     r.PStartY = 1500;
     r.PSpeed = 10;
     O(7).PPassing = 3;
     const SpotCase table[] = {
-        {1, 1000, 1010, 1290, 1300}, {2, 990, 1000, 1290, 1300},  {3, 1000, 1010, 1405, 1408},
-        {4, 990, 1000, 1405, 1408},  {5, 1000, 1010, 1310, 1313}, {6, 990, 1000, 1310, 1313},
-        {7, 1000, 1010, 1300, 1310}, {8, 990, 1000, 1300, 1310},  {9, 997, 1003, 1234, 1234},
+        {1, 1000, 1014, 1286, 1300}, {2, 986, 1000, 1286, 1300},  {3, 1000, 1014, 1405, 1408},
+        {4, 986, 1000, 1405, 1408},  {5, 1000, 1014, 1310, 1313}, {6, 986, 1000, 1310, 1313},
+        {7, 1000, 1014, 1296, 1310}, {8, 986, 1000, 1296, 1310},  {9, 997, 1003, 1234, 1234},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.route);
@@ -124,6 +125,60 @@ TEST_F(OffencePassingTest, CatchChanceFollowsTheCatchRating) {
         EXPECT_GE(caught, row.lowest) << row.rating;
         EXPECT_LE(caught, row.highest) << row.rating;
     }
+}
+
+// A pick needs the ball within the defender's reach; it is likelier the closer he is to it
+// than the receiver, and in proportion to his catch rating (ratings above the best count as
+// the best).
+TEST_F(OffencePassingTest, InterceptChanceFavoursTheDefenderWhoBeatsHisManToTheBall) {
+    const int best = InterceptChancePercent(0, 200, 25); // on the ball, his man nowhere near
+    ASSERT_GT(best, 0);
+    EXPECT_LT(best, 50) << "even an open pick is not a certainty";
+    EXPECT_EQ(InterceptChancePercent(100, 200, 25), 0) << "five yards off the ball";
+    EXPECT_EQ(InterceptChancePercent(0, 200, 0), 0) << "no hands";
+    EXPECT_EQ(InterceptChancePercent(0, 200, 40), best);
+    EXPECT_EQ(InterceptChancePercent(0, 0, 25), best / 2) << "both men on the ball";
+    EXPECT_EQ(InterceptChancePercent(0, 200, 15), best * 15 / 25);
+    // Closer to the ball, or his man farther from it: never less likely.
+    for (int receiver : {0, 10, 20, 40}) {
+        SCOPED_TRACE(receiver);
+        int last = 100;
+        for (int defender = 0; defender <= 30; defender += 2) {
+            const int chance = InterceptChancePercent(defender, receiver, 25);
+            EXPECT_LE(chance, last) << "defender " << defender;
+            EXPECT_GE(InterceptChancePercent(defender, receiver + 10, 25), chance) << "defender " << defender;
+            last = chance;
+        }
+    }
+    // Well covered but beaten to the ball: the receiver on it, the defender a step away.
+    EXPECT_EQ(InterceptChancePercent(24, 0, 25), 0);
+}
+
+TEST_F(OffencePassingTest, TheBestPlacedDefenderGetsTheOneTryAtThePass) {
+    clsTorqPlayer& receiver = O(9);
+    Place(receiver, 1000, 1360); // 60 pixels short of the ball's spot
+    const int spotX = 1000, spotY = 1300;
+    // Nobody near the ball: never a pick.
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(PassInterceptor(receiver, spotX, spotY), nullptr);
+
+    // One defender on the spot, another a few steps off it and a third just out of reach.
+    D(8).PCatch = 25;
+    D(10).PCatch = 25;
+    D(12).PCatch = 25;
+    Place(D(8), spotX, spotY);
+    Place(D(10), spotX + 12, spotY);
+    Place(D(12), spotX, spotY - 100);
+    const int percent = InterceptChancePercent(0, 60, 25);
+    const int tries = 4000;
+    int picks = 0;
+    for (int i = 0; i < tries; ++i) {
+        const clsTorqPlayer* picker = PassInterceptor(receiver, spotX, spotY);
+        if (!picker) continue;
+        ++picks;
+        ASSERT_EQ(picker, &D(8));
+    }
+    const double expected = tries * percent / 100.0;
+    EXPECT_NEAR(picks, expected, 5 * std::sqrt(expected)) << percent << "% a try";
 }
 
 TEST_F(OffencePassingTest, PauseIsTrueOnEveryFourthCallForThree) {

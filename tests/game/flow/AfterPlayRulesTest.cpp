@@ -93,6 +93,36 @@ TEST(AfterPlayRulesTest, SpotIsKeptOutOfTheEndZones) {
     EXPECT_EQ(o.YardsToGo, 16);
 }
 
+// The intercepting side's first and 10, where its man was downed with the ball (rows as the
+// passing side saw the field).
+TEST(AfterPlayRulesTest, InterceptionGivesTheOtherSideFirstAndTenWhereTheBallWasCaught) {
+    struct Case {
+        const char* where;
+        int16_t catchRow;
+        int16_t row;
+        YardLine shown;
+        bool touchback;
+    };
+    const Case cases[] = {
+        {"in the attacked half: mirrored", 700, 2402, {11, 0}, false},
+        {"in the passer's own half: the yard line rebuilt", 1841, RowFromYardsOut(40), {40, 1}, false},
+        {"on the attacked goal line", 495, 2588, {1, 0}, false},
+        {"a yard out: the intercepting side's own 1", 514, 2588, {1, 0}, false},
+        {"in the end zone the passer attacked: a touchback at the 25", 400, 2129, {25, 0}, true},
+        {"at the back of that end zone", 170, 2129, {25, 0}, true},
+        {"in the passer's own end zone: first and goal from the 1", 2650, 550, {1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const InterceptionOutcome o = ApplyInterception(c.catchRow);
+        EXPECT_EQ(o.Down, 1);
+        EXPECT_EQ(o.YardsToGo, 10);
+        EXPECT_EQ(o.BallOnPixel, c.row);
+        EXPECT_EQ(o.Shown, c.shown);
+        EXPECT_EQ(o.Touchback, c.touchback);
+    }
+}
+
 TEST(AfterPlayRulesTest, KickOffReturnStartsANewSeriesWithoutGain) {
     const AfterPlayOutcome o = ApplyAfterPlay({0, 10, 1800, 1800});
     EXPECT_TRUE(o.NewSeriesAfterKick);

@@ -94,14 +94,77 @@ TEST_F(AfterPlayWindowTest, SackCostsTheYardsButIsNeitherAPassNorARun) {
     EXPECT_EQ(Teams(1).RushAtt, 0);
 }
 
+// A defender who catches the pass is downed where he stands; the after-play rules give his
+// side first and 10 there. The pass counts as thrown (at the release, not here) and gains
+// nothing; the pick is the defender's and the passing side's.
+TEST_F(AfterPlayWindowTest, InterceptionHandsTheBallToTheDefenceWhereItsManWasDowned) {
+    struct Case {
+        const char* where;
+        int16_t defenderRow;
+        int16_t row;
+        int16_t ballOn;
+        int32_t endofField;
+    };
+    const Case cases[] = {
+        {"12 yards past the line", 1269, 1833, 40, 0}, // at the attacked 40: its own 40
+        {"in the end zone the passer attacked", 450, 2129, 25, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        OffenseTeam = 1;
+        DefenseTeam = 2;
+        NoHuddleNext = false;
+        Situation(2, 6, 1500, 1500);
+        form_->PassPlay = rules::PassPlayThrown;
+        clsTorqPlayer& picker = Teams(2).Player(9);
+        picker.SetPlayer(1, 900, c.defenderRow);
+        const int16_t pickerInterceptions = picker.PStatTotalInterceptions;
+        const int32_t thrownBefore = form_->Tally.Team[1].Interceptions;
+        form_->PassIntercepted(picker);
+        EXPECT_EQ(PlayState, psDeadBall);
+        EXPECT_EQ(BallCarrier, &picker);
+        EXPECT_TRUE(picker.PHasBall);
+        EXPECT_FALSE(Ball().BallVisible);
+        EXPECT_EQ(ScrimmageX, 900);
+        EXPECT_EQ(picker.PStatTotalInterceptions, pickerInterceptions + 1);
+        EXPECT_EQ(form_->Tally.Team[1].Interceptions, thrownBefore + 1) << "thrown by the passing side";
+        EXPECT_EQ(form_->Tally.Team[2].Interceptions, 0);
+
+        form_->AfterPlay();
+        EXPECT_EQ(OffenseTeam, 2);
+        EXPECT_EQ(DefenseTeam, 1);
+        EXPECT_EQ(GameInfo().Down, 1);
+        EXPECT_EQ(GameInfo().YardsToGo, 10);
+        EXPECT_EQ(Ball().BallOnPixel, c.row);
+        EXPECT_EQ(GameInfo().BallOn, c.ballOn);
+        EXPECT_EQ(GameInfo().EndofField(), c.endofField);
+        EXPECT_TRUE(NoHuddleNext) << "the new offence goes straight to its call";
+        for (int team = 1; team <= 2; ++team) {
+            EXPECT_EQ(Teams(team).PassYards, 0);
+            EXPECT_EQ(Teams(team).RushAtt, 0);
+            EXPECT_EQ(Teams(team).FirstDowns, 0);
+        }
+    }
+}
+
+// Whatever the convert play before the kick-off left in the pass mark (a pass, a sack, a
+// pick), the return's series is the receiving team's, where its returner went down.
 TEST_F(AfterPlayWindowTest, KickOffReturnStartsTheSeriesWithoutARushingAttempt) {
-    Situation(0, 10, 1800, 1800);
-    form_->PassPlay = 0;
-    form_->AfterPlay();
-    EXPECT_EQ(GameInfo().Down, 1);
-    EXPECT_EQ(GameInfo().YardsToGo, 10);
-    EXPECT_EQ(Teams(1).RushAtt, 0);
-    EXPECT_EQ(Teams(1).FirstDowns, 0);
+    for (int16_t mark :
+         {rules::PassPlayNone, rules::PassPlayThrown, rules::PassPlaySacked, rules::PassPlayIntercepted}) {
+        SCOPED_TRACE(mark);
+        OffenseTeam = 1;
+        DefenseTeam = 2;
+        Situation(0, 10, 1800, 1800);
+        form_->PassPlay = mark;
+        form_->AfterPlay();
+        EXPECT_EQ(OffenseTeam, 1);
+        EXPECT_EQ(GameInfo().Down, 1);
+        EXPECT_EQ(GameInfo().YardsToGo, 10);
+        EXPECT_EQ(Ball().BallOnPixel, 1800);
+        EXPECT_EQ(Teams(1).RushAtt, 0);
+        EXPECT_EQ(Teams(1).FirstDowns, 0);
+    }
 }
 
 TEST_F(AfterPlayWindowTest, TimeCountOnThirdDownInTheLastThreeMinutesCostsTenYards) {

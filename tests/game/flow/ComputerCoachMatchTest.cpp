@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct LateScore {
         lastState = PlayState;
         if (done || g.Quarter != 4 || form->QuarterSeen != 4) return;
         if (g.QuarterMinutes * 60 + g.QuarterSeconds > 120) return;
+        // Not while an offence waits at the line: its hold was settled on the old score.
+        if (PlayState == psFormation) return;
         Teams(2).Score = static_cast<int16_t>(Teams(1).Score - homeLead);
         done = true;
     }
@@ -120,8 +123,10 @@ TEST_F(ComputerCoachMatchTest, AComputerTeamBehindLateCallsItsTimeOutAndTheRecor
         EXPECT_EQ(homeLateInFourth, 1) << "one time-out a half";
         EXPECT_EQ(m.report.Home.TimeOutsUsed, home);
         EXPECT_EQ(m.report.Visitors.TimeOutsUsed, visitors);
-        EXPECT_LE(home, 2);
-        EXPECT_LE(visitors, 2);
+        // One a half and one an overtime period.
+        const int periods = 2 + std::max(0, m.report.Quarters - 4);
+        EXPECT_LE(home, periods);
+        EXPECT_LE(visitors, periods);
     }
 }
 
@@ -149,10 +154,19 @@ double ShareAbove(const std::vector<int>& values, int limit) {
 TEST_F(ComputerCoachMatchTest, AComputerTeamAheadLateLetsThePlayClockRunDownAPersonsTeamDoesNot) {
     for (int16_t mode : {int16_t{2}, int16_t{1}}) {
         SCOPED_TRACE("home play mode " + std::to_string(mode));
-        Played m;
-        LateScore watch;
-        Play(3, mode, 3, &m, &watch);
-        ASSERT_TRUE(m.report.Played) << m.report.Error;
+        // The home side must have the ball again once it leads: the first of a few seeds in
+        // which it has.
+        std::unique_ptr<Played> played;
+        std::unique_ptr<LateScore> watched;
+        for (uint32_t seed : {3u, 5u, 7u, 9u}) {
+            played = std::make_unique<Played>();
+            watched = std::make_unique<LateScore>();
+            Play(seed, mode, 3, played.get(), watched.get());
+            ASSERT_TRUE(played->report.Played) << played->report.Error;
+            if (!watched->homeLeadingLateSnaps.empty()) break;
+        }
+        const Played& m = *played;
+        const LateScore& watch = *watched;
         ASSERT_TRUE(watch.done);
         ASSERT_FALSE(watch.homeLeadingLateSnaps.empty());
         ASSERT_FALSE(watch.earlySnaps.empty());
