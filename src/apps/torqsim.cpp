@@ -5,6 +5,7 @@
 //                 [--frames DIR --every K] [--league NAME] [--league-week W] [--time-limit S]
 //                 [--tie-resolution N] [--plays FILE]
 //   torqsim survey --matches N [--seed S] [--quarter-minutes M] [--json] [--league NAME]
+//                  [--passers-hold]
 //   torqsim season [--seed N] [--week] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
@@ -45,6 +46,7 @@ const char* const Usage =
     "      death (five-minute periods until the first score), 2 the match ends in a tie;\n"
     "      --plays FILE writes a record of every down and kick to FILE, one JSON object a line\n"
     "  torqsim survey --matches N [--seed S] [--quarter-minutes M] [--json] [--league NAME]\n"
+    "                 [--passers-hold]\n"
     "      plays N computer-against-computer matches in this process, the league's teams in\n"
     "      every ordered pair in turn, seeds S, S+1, ... (S 1 unless given), and prints from\n"
     "      the record of their downs: per carry the mean, median, share at or behind the line\n"
@@ -52,10 +54,13 @@ const char* const Usage =
     "      where he crossed the line, or went down behind it, against the ball's spot at the\n"
     "      snap); per pass the completion, yards per attempt, sack share of drop-backs,\n"
     "      interception share, the frames from the snap to the throw and to the first defender\n"
-    "      within reach of the passer; punts, field goals and points per 100 scrimmage plays;\n"
+    "      within reach of the passer, and the median of the latter over the drop-backs\n"
+    "      behind the line; punts, field goals and points per 100 scrimmage plays;\n"
     "      the ten plays the computer called most and the largest share; for each team the\n"
     "      calls made from every formation of its playbook and the formations never called;\n"
-    "      home and visitors' wins and ties (as one JSON object with --json)\n"
+    "      home and visitors' wins and ties (as one JSON object with --json); --passers-hold\n"
+    "      has every passer take his drop and hold the ball, as a person who has not yet\n"
+    "      thrown, to measure how long the protection keeps the rush off him\n"
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
@@ -83,6 +88,7 @@ struct SurveyOptions {
     uint32_t Seed = 1;
     int QuarterMinutes = 0;
     bool Json = false;
+    bool PassersHold = false;
     std::string League = torq::league::kDefaultLeague;
 };
 
@@ -181,6 +187,8 @@ bool ReadSurvey(apps::CommandLine& line, SurveyOptions* s) {
             s->QuarterMinutes = static_cast<int>(*v);
         } else if (word == "--json") {
             s->Json = true;
+        } else if (word == "--passers-hold") {
+            s->PassersHold = true;
         } else if (word == "--league") {
             if (!ReadLeague(line, &s->League)) return false;
         } else {
@@ -288,6 +296,7 @@ int RunSurvey(const SurveyOptions& s) {
     o.Seed = s.Seed;
     o.QuarterMinutes = s.QuarterMinutes;
     o.League = s.League;
+    o.PassersHold = s.PassersHold;
     std::vector<torq::SurveyMatch> matches;
     const std::string error = torq::RunSurvey(
         o, [](const torq::MatchRunOptions& m) { return PlayHeadless(m, true); }, &matches);

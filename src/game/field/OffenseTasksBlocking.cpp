@@ -5,11 +5,17 @@
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace torq {
 
 namespace {
+
+// How far across and along a lineman in his pass set looks for a rusher to mirror.
+constexpr int32_t PassSetReachX = 45;
+constexpr int32_t PassSetReachY = 60;
 
 platform::Rect BoxAround(const clsTorqPlayer& self, int32_t halfWidth, int32_t halfHeight) {
     return platform::Rect{self.PCurrentX() - halfWidth, self.PCurrentY() - halfHeight,
@@ -127,7 +133,23 @@ void aPassBlock(clsTorqPlayer& self) {
         if (self.PCurrentY() < ScrimmageY + depth) self.SetPCurrentY(self.PCurrentY() + self.PSpeed);
     }
     self.SetPlayer(facing, self.PCurrentX(), self.PCurrentY());
-    if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 10, 19), [] {})) self.aBlockPlayer(man);
+    if (slot > 5) {
+        if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 10, 19), [] {})) self.aBlockPlayer(man);
+        return;
+    }
+    // A lineman in his set mirrors the nearest rusher across: he slides to stay in front of
+    // him and blocks him once he is there. Blocking only a man who ran straight into him, he
+    // let every end who stepped around him through, and the rush met the passer in a second
+    // and a half.
+    clsTorqPlayer* man = ScanBox(self, BoxAround(self, PassSetReachX, PassSetReachY), [] {});
+    if (!man) return;
+    if (std::abs(man->PCurrentX() - self.PCurrentX()) <= 10 &&
+        std::abs(man->PCurrentY() - self.PCurrentY()) <= 19) {
+        self.aBlockPlayer(man);
+        return;
+    }
+    const int32_t slide = std::clamp(man->PCurrentX() - self.PCurrentX(), -self.PSpeed / 2, self.PSpeed / 2);
+    self.SetPlayer(facing, self.PCurrentX() + slide, self.PCurrentY());
 }
 
 void aPullBlock(clsTorqPlayer& self) {

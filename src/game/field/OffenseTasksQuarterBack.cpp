@@ -16,6 +16,7 @@ namespace {
 constexpr int16_t ReceiverSlots[] = {6, 8, 9, 10, 11, 12};
 constexpr int16_t ScrambleRunPath = 9; // straight ahead, then daylight
 constexpr int32_t ForcedThrowPercent = 70;
+constexpr int32_t HoldingPasserFrames = 200;
 
 void Read(clsTorqPlayer& self) {
     TargetReceiver = aCheckReceivers(self);
@@ -34,6 +35,22 @@ void StartScramble(clsTorqPlayer& self) {
     own.Route = ScrambleRunPath;
     PlayState = psCarrierRunning;
     MemoryOf(self).ReadCounter = 0;
+}
+
+// The play's drop or roll-out without the reads: a person picks and throws himself.
+void PersonDrop(clsTorqPlayer& self) {
+    const int16_t route = OffensePlay.Assignments(SlotOf(self)).Route;
+    bool set = true;
+    if (route >= 1 && route <= 3) {
+        set = aQBDropBack(self, self.LineUpY(), route * 2 + 1);
+    } else if (route == 4 && self.PCurrentX() >= self.LineUpX() - 100) {
+        set = false;
+        RunIn(self, 6);
+    } else if (route == 5 && self.PCurrentX() <= self.LineUpX() + 100) {
+        set = false;
+        RunIn(self, 4);
+    }
+    if (set) self.SetCurrentAction(3);
 }
 
 // A receiver on a pass route, drawn at random whether he is covered or not; 0 when the play
@@ -57,8 +74,23 @@ bool ForceThrow() {
     return true;
 }
 
+// The survey's measuring passer: the play's drop, then he stands with the ball as a person
+// who has not yet thrown; should no defender ever reach him he throws after ten seconds so
+// that the down still ends.
+void HoldingPassPlay(clsTorqPlayer& self) {
+    PersonDrop(self);
+    if (++MemoryOf(self).ReadCounter > HoldingPasserFrames) {
+        TargetReceiver = 11;
+        PlayState = psAboutToThrow;
+    }
+}
+
 void ComputerPassPlay(clsTorqPlayer& self) {
     OffenseMemory& m = MemoryOf(self);
+    if (PassersHoldTheBall) {
+        HoldingPassPlay(self);
+        return;
+    }
     if (m.ReadCounter > 9 && !self.Scrambling()) {
         m.ReadCounter = 0;
         if (ForceThrow()) return;
@@ -101,22 +133,6 @@ int32_t StickDirection(const clsTorqPlayer& self) {
     if (!input) return 0;
     input->PollDevice();
     return input->Result();
-}
-
-// The play's drop or roll-out without the reads: a person picks and throws himself.
-void PersonDrop(clsTorqPlayer& self) {
-    const int16_t route = OffensePlay.Assignments(SlotOf(self)).Route;
-    bool set = true;
-    if (route >= 1 && route <= 3) {
-        set = aQBDropBack(self, self.LineUpY(), route * 2 + 1);
-    } else if (route == 4 && self.PCurrentX() >= self.LineUpX() - 100) {
-        set = false;
-        RunIn(self, 6);
-    } else if (route == 5 && self.PCurrentX() <= self.LineUpX() + 100) {
-        set = false;
-        RunIn(self, 4);
-    }
-    if (set) self.SetCurrentAction(3);
 }
 
 // A person's passer: until he first steers, he takes the play's drop behind his blockers;

@@ -195,6 +195,7 @@ MatchReport RunMatch(const MatchRunOptions& options) {
         report.Visitors = TeamReport(2, f.Tally);
     };
     form.Recorder = options.Recorder;
+    PassersHoldTheBall = options.PassersHold;
     if (options.Prepare) options.Prepare(form);
     try {
         form.Form_Load();
@@ -202,6 +203,7 @@ MatchReport RunMatch(const MatchRunOptions& options) {
     } catch (const MatchOver&) {
         // Every match ends this way.
     }
+    PassersHoldTheBall = false;
     return report;
 }
 

@@ -21,7 +21,8 @@ struct MatchRunOptions {
     int Every = 1;
     bool Draw = false; // compose frames even when none are saved
     int32_t TieGameResolution = 0;
-    bool LeagueGame = false; // write the result to the league's schedule (week Week)
+    bool PassersHold = false; // computer passers hold the ball (PassersHoldTheBall)
+    bool LeagueGame = false;  // write the result to the league's schedule (week Week)
     int16_t Week = 1;
     // Told of every down and kick (nullptr: no record is kept).
     PlayRecorder* Recorder = nullptr;

@@ -1,6 +1,7 @@
 // The survey over many matches: plays them, then reads the figures off their records.
 #include "game/flow/MatchSurvey.h"
 
+#include "game/flow/clsGameInfo.h"
 #include "game/league/LeagueStatements.h"
 #include "game/plays/clsPlayBook.h"
 #include "platform/Database.h"
@@ -69,6 +70,25 @@ void AddCarries(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
     f->CarriesRight = FiguresOf(right);
 }
 
+// A fresh game situation's frame pace: what a person plays at unless he changes it.
+const double DefaultFrameMs = clsGameInfo{}.GameFrameSpeed;
+
+void AddMedianPressure(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
+    constexpr int32_t NeverReached = INT32_MAX;
+    std::vector<int32_t> frames;
+    for (const SurveyMatch& m : matches)
+        for (const DownRecord& r : m.Records) {
+            const bool dropBack = IsThrow(r) || r.Result == "sack" || r.Result == "scramble";
+            if (!dropBack || r.PasserDrop < 1 || r.PasserDrop > 3) continue;
+            frames.push_back(r.FramesToPressure >= 0 ? r.FramesToPressure : NeverReached);
+        }
+    f->DropBacks = static_cast<int32_t>(frames.size());
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    const int32_t median = frames[(frames.size() - 1) / 2];
+    if (median != NeverReached) f->MedianSecondsToPressure = median * DefaultFrameMs / 1000.0;
+}
+
 void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f) {
     int64_t throwFrames = 0, pressureFrames = 0;
     int32_t timedThrows = 0, pressured = 0;
@@ -104,6 +124,7 @@ void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f
     f->FramesToThrow = Share(static_cast<double>(throwFrames), timedThrows);
     f->FramesToPressure = Share(static_cast<double>(pressureFrames), pressured);
     f->PressureShare = Share(pressured, f->PassAttempts + f->Sacks + f->Scrambles);
+    AddMedianPressure(matches, f);
     f->PuntsPer100 = 100 * Share(f->Punts, f->ScrimmagePlays);
     f->FieldGoalsPer100 = 100 * Share(f->FieldGoals, f->ScrimmagePlays);
     f->PointsPer100 = 100 * Share(f->Points, f->ScrimmagePlays);
@@ -221,6 +242,7 @@ std::string RunSurvey(const SurveyOptions& options,
         o.QuarterMinutes = options.QuarterMinutes;
         o.League = options.League;
         o.Recorder = &recorder;
+        o.PassersHold = options.PassersHold;
         m.Report = playOne(o);
         if (!m.Report.Played) return m.Home + " against " + m.Visitors + ": " + m.Report.Error;
         m.Records = recorder.Records();
@@ -284,7 +306,12 @@ std::string SurveyText(const SurveyFigures& f) {
       << f.Interceptions << ", interception share " << Percent(f.InterceptionShare) << "\n"
       << "  frames from the snap to the throw (mean) " << Fixed(f.FramesToThrow, 1) << "\n"
       << "  frames from the snap to a defender within reach of the passer (mean) "
-      << Fixed(f.FramesToPressure, 1) << ", on " << Percent(f.PressureShare) << " of drop-backs\n\n";
+      << Fixed(f.FramesToPressure, 1) << ", on " << Percent(f.PressureShare) << " of drop-backs\n"
+      << "  drop-backs behind the line (" << f.DropBacks
+      << "): median time from the snap to the first defender within reach "
+      << (f.MedianSecondsToPressure < 0 ? std::string("(most never reached)")
+                                        : Fixed(f.MedianSecondsToPressure, 2) + " s")
+      << "\n\n";
     o << "Per 100 scrimmage plays (" << f.ScrimmagePlays << " plays)\n"
       << "  punts " << Fixed(f.PuntsPer100, 1) << ", field goals " << Fixed(f.FieldGoalsPer100, 1)
       << ", points " << Fixed(f.PointsPer100, 1) << "\n\n";
@@ -331,7 +358,8 @@ std::string SurveyJson(const SurveyFigures& f, const std::vector<SurveyMatch>& m
       << ", \"interception_share\": " << Fixed(f.InterceptionShare, 4)
       << ", \"frames_to_throw\": " << Fixed(f.FramesToThrow, 2)
       << ", \"frames_to_pressure\": " << Fixed(f.FramesToPressure, 2)
-      << ", \"pressure_share\": " << Fixed(f.PressureShare, 4) << "}"
+      << ", \"pressure_share\": " << Fixed(f.PressureShare, 4) << ", \"drop_backs\": " << f.DropBacks
+      << ", \"median_seconds_to_pressure\": " << Fixed(f.MedianSecondsToPressure, 2) << "}"
       << ", \"scrimmage_plays\": " << f.ScrimmagePlays << ", \"punts\": " << f.Punts
       << ", \"field_goals\": " << f.FieldGoals << ", \"points\": " << f.Points
       << ", \"punts_per_100\": " << Fixed(f.PuntsPer100, 4)

@@ -20,6 +20,7 @@ struct SurveyOptions {
     uint32_t Seed = 1; // the first match's seed; each match after it the next number
     int QuarterMinutes = 0;
     std::string League = "99 Torq";
+    bool PassersHold = false; // computer passers hold the ball to measure the protection
 };
 
 // One match of the survey: who played, its report and its record.
@@ -63,6 +64,13 @@ struct SurveyFigures {
     // Mean frames from the snap to the first defender within tackling reach of the passer, over
     // the drop-backs where one got there before the throw, and the share of drop-backs so met.
     double FramesToPressure = 0, PressureShare = 0;
+    // The median time from the snap to the first defender within reach of a passer who drops
+    // back behind the line (drops of three to seven yards), over all such drop-backs: one never
+    // reached counts as longer than any. In seconds at the default frame pace; -1 when more
+    // than half were never reached, or there were none. Meaningful with PassersHold, when no
+    // passer throws before the rush gets to him.
+    double MedianSecondsToPressure = -1;
+    int32_t DropBacks = 0;
     int32_t ScrimmagePlays = 0, Punts = 0, FieldGoals = 0, Points = 0;
     double PuntsPer100 = 0, FieldGoalsPer100 = 0, PointsPer100 = 0;
     int32_t Calls = 0;

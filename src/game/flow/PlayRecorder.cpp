@@ -42,8 +42,8 @@ std::string PlayRecordJson(const DownRecord& r) {
       << ", \"scored\": " << (r.Scored ? "true" : "false") << ", \"points\": " << r.Points
       << ", \"scorer\": " << JsonString(r.Scorer) << ", \"frames\": " << r.Frames
       << ", \"snap_frame\": " << r.SnapFrame << ", \"frames_to_throw\": " << r.FramesToThrow
-      << ", \"frames_to_pressure\": " << r.FramesToPressure << ", \"run_offset_x\": " << r.RunOffsetX
-      << ", \"time_out_by\": " << JsonString(r.TimeOutBy) << "}";
+      << ", \"frames_to_pressure\": " << r.FramesToPressure << ", \"passer_drop\": " << r.PasserDrop
+      << ", \"run_offset_x\": " << r.RunOffsetX << ", \"time_out_by\": " << JsonString(r.TimeOutBy) << "}";
     return o.str();
 }
 

@@ -33,6 +33,9 @@ struct DownRecord {
     // first defender within tackling reach of the passer while he still held the ball (-1:
     // none got there).
     int32_t FramesToThrow = -1, FramesToPressure = -1;
+    // The passer's course on a called pass: 1, 2, 3 a drop of three, five or seven yards
+    // behind the line's protection, 4 and 5 a roll-out left or right; 0 on other downs.
+    int32_t PasserDrop = 0;
     // Where a carrier ran: his X as he crossed the line of scrimmage (or, stopped behind it,
     // where he was brought down) against the ball's spot at the snap; smaller X is the
     // offence's left, as it attacks the top of the field. 0 for other downs.

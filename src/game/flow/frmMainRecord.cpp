@@ -73,7 +73,11 @@ void frmMain::RecordCall(const std::string& playFile) {
 void frmMain::RecordSnap(const clsTorqPlayer& passer) {
     if (!Recorder) return;
     recordMarks_.SnapFrame = Tally.Frames;
-    if (Recorder->Open()) Recorder->Current().SnapFrame = Tally.Frames;
+    if (Recorder->Open()) {
+        DownRecord& r = Recorder->Current();
+        r.SnapFrame = Tally.Frames;
+        if (OffensePlay.PlayType == 0) r.PasserDrop = OffensePlay.Assignments(7).Route;
+    }
     recordMarks_.Passer = &passer;
     recordMarks_.SpotX = SpotX();
 }

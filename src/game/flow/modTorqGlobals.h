@@ -53,6 +53,10 @@ extern int16_t TargetReceiver;         // slot the quarterback means to throw to
 extern clsTorqPlayer* BallCarrier;     // the player who has the ball (not owned)
 extern int16_t ReturnLane;             // 1, 2 or 3
 extern bool ReceiverOffScreen;         // the target receiver is outside the main view
+// A measuring switch of torqsim's survey: computer passers take their drop and then hold the
+// ball as a person does who has not yet thrown, so that the time the protection gives him can
+// be measured. Never set in a real match.
+extern bool PassersHoldTheBall;
 
 // ---- The field picture -----------------------------------------------------------------
 // Size of the field picture; every step keeps a position inside it. Set when the field
