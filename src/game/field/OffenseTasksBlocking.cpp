@@ -32,26 +32,35 @@ int32_t SquaredDistance(const clsTorqPlayer& a, const clsTorqPlayer& b) {
     return dx * dx + dy * dy;
 }
 
-// The nearest opponent inside the box, or nullptr. `eachMiss` runs once for each opponent
-// outside it. Taking the first inside by slot number instead sent the right tackle after the
-// tackle inside him (slot 3 comes before the end in slot 4), so the right end was never
-// blocked and stopped most runs to that side behind the line.
+// Whether `a` is a better man to block than `b`: a man nobody has stood up yet before one
+// already held by a block, then the nearer.
+bool BetterMan(const clsTorqPlayer& self, const clsTorqPlayer& a, const clsTorqPlayer& b) {
+    const bool aFree = a.StopDelay == 0, bFree = b.StopDelay == 0;
+    if (aFree != bFree) return aFree;
+    return SquaredDistance(self, a) < SquaredDistance(self, b);
+}
+
+// The man inside the box to block, or nullptr: the nearest who is not already held, else the
+// nearest. `eachMiss` runs once for each opponent outside it. Taking the first inside by slot
+// number sent the right tackle after the tackle inside him (slot 3 comes before the end in
+// slot 4), so the right end was never blocked; and two blockers on the man nearest to both
+// left the linebacker behind him free to stop every run to his side.
 template <typename Miss>
 clsTorqPlayer* ScanBox(clsTorqPlayer& self, const platform::Rect& box, Miss eachMiss) {
     OffenseMemory& m = MemoryOf(self);
     m.ScanBox = box;
     m.ScanSlot = 0;
-    clsTorqPlayer* nearest = nullptr;
+    clsTorqPlayer* best = nullptr;
     for (int16_t slot = 1; slot <= 12; ++slot) {
         clsTorqPlayer& opponent = OpponentOf(self, slot);
         if (!Inside(box, opponent)) {
             eachMiss();
-        } else if (!nearest || SquaredDistance(self, opponent) < SquaredDistance(self, *nearest)) {
-            nearest = &opponent;
+        } else if (!best || BetterMan(self, opponent, *best)) {
+            best = &opponent;
             m.ScanSlot = slot;
         }
     }
-    return nearest;
+    return best;
 }
 
 void Replace(clsTorqPlayer& self) {

@@ -17,6 +17,7 @@ constexpr int16_t ReceiverSlots[] = {6, 8, 9, 10, 11, 12};
 constexpr int16_t ScrambleRunPath = 9; // straight ahead, then daylight
 constexpr int32_t ForcedThrowPercent = 70;
 constexpr int32_t HoldingPasserFrames = 200;
+constexpr int32_t DeepestOpenPercent = 60;
 
 void Read(clsTorqPlayer& self) {
     TargetReceiver = aCheckReceivers(self);
@@ -194,6 +195,15 @@ int16_t aCheckReceivers(clsTorqPlayer& self) {
     if (k == 0) {
         ++m.FailedPicks;
         return 0;
+    }
+    // Most of the time he looks for the open man furthest down the field first; picking among
+    // them at random, he threw most balls to the nearest check-down and the passing game made
+    // five yards a throw.
+    if (RandomNumber(1, 100) <= DeepestOpenPercent) {
+        int16_t deepest = m.OpenReceivers.front();
+        for (int16_t slot : m.OpenReceivers)
+            if (team.Player(slot).PCurrentY() < team.Player(deepest).PCurrentY()) deepest = slot;
+        return deepest;
     }
     return m.OpenReceivers[static_cast<size_t>(k - 1)];
 }
