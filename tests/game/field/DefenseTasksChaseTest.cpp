@@ -189,6 +189,21 @@ TEST_F(DefenseChaseTest, InterceptReportsContactOnceTheTargetIsInReach) {
     EXPECT_TRUE(window.tackles.empty()) << "the tackle is the caller's";
 }
 
+// A slow starter speeds up by a third of PExcel a frame, once, and the course is worked out
+// for the speed he then runs at.
+TEST_F(DefenseChaseTest, InterceptAcceleratesOnceAFrame) {
+    Target(500, 1200, false);
+    clsTorqPlayer& c = Chaser(500, 1000, 12, 5);
+    c.SetBaseSpeed(20);
+    c.PExcel = 6;
+    for (int expected : {14, 16, 18, 20, 20}) {
+        const int y = c.PCurrentY();
+        aChasePlayer_Far(c);
+        EXPECT_EQ(c.PSpeed, expected);
+        EXPECT_EQ(c.PCurrentY() - y, expected) << "he steps at the speed he has reached";
+    }
+}
+
 // Whole runs: the target keeps his line and pace, the chaser runs the course each frame.
 // He has the target in reach no later than the frame the course foresaw, and sooner than a
 // twin who runs at the target's spot every frame.
