@@ -123,8 +123,9 @@ struct FarCase {
     int expectedX, expectedY, expectedFacing;
 };
 
-// One frame of the course: the aim is the target's spot plus his last step times the smallest
-// t >= 0 with |d + v t| = 20 t (at most 30), then one MovePlayerTo step of the chaser's speed.
+// One frame of the course: the aim is the target's spot plus his last step v times the
+// smallest t >= 0 with |d + v t| = s t (at most 30), d the gap and s the chaser's speed, then
+// one MovePlayerTo step.
 TEST_F(DefenseChaseTest, InterceptCourseOnKnownGeometries) {
     const FarCase cases[] = {
         // Standing still: the aim is his spot, 16 straight down.
