@@ -1,5 +1,5 @@
 // Pursuit: the straight chase steered by the chase tables, and the intercept course that
-// leads the ball carrier by the chaser's own last displacement.
+// meets the ball carrier where his last step will have taken him.
 #include "game/field/ChaseTables.h"
 #include "game/field/DefenseTasks.h"
 #include "game/flow/modTorqGlobals.h"
@@ -83,8 +83,9 @@ bool aChasePlayer_Far(clsTorqPlayer& self, clsTorqPlayer& target) {
     // smallest t >= 0 with |d + v t| = s t, d the gap, v his last step, s the chaser's speed.
     // A chaser who ran at the target's spot, or led him by his own last step, trailed a
     // carrier at his own speed up the sideline and never closed.
-    self.Accelerate();
-    const double s = std::max<int32_t>(self.PSpeed, 1);
+    // MovePlayerTo below speeds him up before it steps; the course is worked out for the
+    // speed he will step at.
+    const double s = std::max<int32_t>(self.AcceleratedSpeed(), 1);
     const double dx = target.PCurrentX() - self.PCurrentX();
     const double dy = target.PCurrentY() - self.PCurrentY();
     const double vx = target.VXx, vy = target.VXy;

@@ -121,6 +121,8 @@ public:
     // One frame's speed-up of a player who starts slow: his `PExcel` a third at a time, up to
     // his own speed.
     void Accelerate();
+    // The speed that Accelerate would give him, without giving it.
+    int16_t AcceleratedSpeed() const;
     static void CalcQuadrant(int32_t DeltaX, int32_t DeltaY, int32_t& StepX, int32_t& StepY);
     void InitializePlayerSet(const std::vector<std::shared_ptr<clsTorqPlayer>>& PlayerSet);
     int16_t PCurrentX() const { return PCurrentX_; }

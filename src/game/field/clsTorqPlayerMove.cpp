@@ -113,9 +113,12 @@ void clsTorqPlayer::MovePlayerTo(int32_t x, int32_t y) {
 }
 
 void clsTorqPlayer::Accelerate() {
-    if (PSpeed >= BaseSpeed_) return;
-    PSpeed = platform::CInt(PExcel / 3.0 + PSpeed);
-    if (PSpeed > BaseSpeed_) PSpeed = BaseSpeed_;
+    PSpeed = AcceleratedSpeed();
+}
+
+int16_t clsTorqPlayer::AcceleratedSpeed() const {
+    if (PSpeed >= BaseSpeed_) return PSpeed;
+    return std::min<int16_t>(platform::CInt(PExcel / 3.0 + PSpeed), BaseSpeed_);
 }
 
 void clsTorqPlayer::StepToward(int32_t x, int32_t y) {

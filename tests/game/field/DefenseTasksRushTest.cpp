@@ -1,6 +1,7 @@
 // The pass rush: the nine paths and when each completes, then what a rusher does after it.
 #include "TaskFixture.h"
 #include "game/field/DefenseTasks.h"
+#include <algorithm>
 
 namespace torq {
 namespace {
@@ -18,7 +19,8 @@ protected:
         r.SetPlayer(facing, x, y);
         SetLineUpSpot(r, static_cast<int16_t>(x), static_cast<int16_t>(y));
         r.PSpeed = static_cast<int16_t>(speed);
-        r.SetBaseSpeed(20); // above PSpeed: a rusher still must not accelerate
+        // Above PSpeed: a rusher still must not accelerate.
+        r.SetBaseSpeed(static_cast<int16_t>(std::max(speed + 1, 20)));
         r.PExcel = 30;
         return r;
     }
@@ -39,15 +41,17 @@ TEST_F(DefenseRushTest, PathsCompleteAtTheirEdges) {
         int frames; // the call that finds the path complete (and does not move)
         int endX, endY, facing, action;
     };
-    // Lined up at (600, 1000): depth edge Y 1095, shuffle edges X 657 / 543.
+    // Lined up at (600, 1000): depth edge Y 1095, shuffle edges X 657 / 543. The diagonal
+    // paths run at 27, which is CInt(27 * 0.71) = 19 on each axis, so that they too land on
+    // the edge after five steps.
     const Case cases[] = {
         {1, 19, 1, 7, 600, 1114, 1, 11}, // run 5 without turning; 1095 is not past the edge
         {2, 19, 1, 7, 600, 1114, 5, 11}, // face 5, run 5
         {3, 19, 1, 7, 600, 1114, 5, 11},
-        {4, 19, 5, 6, 695, 1095, 5, 11}, // run 4 facing 5; 1095 is enough (>=)
-        {5, 19, 5, 7, 486, 1114, 6, 11}, // face 6, run 6
-        {6, 19, 5, 7, 714, 1114, 4, 11}, // face 4, run 4
-        {7, 19, 5, 7, 486, 1114, 6, 11}, // as route 5
+        {4, 27, 5, 6, 695, 1095, 5, 11}, // run 4 facing 5; 1095 is enough (>=)
+        {5, 27, 5, 7, 486, 1114, 6, 11}, // face 6, run 6; 1095 is not past the edge
+        {6, 27, 5, 7, 714, 1114, 4, 11}, // face 4, run 4
+        {7, 27, 5, 7, 486, 1114, 6, 11}, // as route 5
         {8, 12, 1, 6, 660, 1000, 5, 2},  // shuffle right: 612 ... 660 > 657
         {9, 12, 1, 6, 540, 1000, 5, 2},  // shuffle left: 588 ... 540 < 543
     };

@@ -306,9 +306,10 @@ TEST_F(KickingTasksTest, PuntCoverageLanesWhileTheBallIsUp) {
         int slot, x, y;
         int expectedX, expectedY, action;
     };
+    // A diagonal lane step of 20 is CInt(20 * 0.71) = 14 on each axis.
     const Case cases[] = {
-        {6, 480, 1500, 480, 1480, 11},    {6, 481, 1500, 461, 1480, 11},   // up while X < 481, else up-left
-        {8, 1250, 1500, 1250, 1480, 11},  {8, 1249, 1500, 1269, 1480, 11}, // up while X > 1249, else up-right
+        {6, 480, 1500, 480, 1480, 11},    {6, 481, 1500, 467, 1486, 11},   // up while X < 481, else up-left
+        {8, 1250, 1500, 1250, 1480, 11},  {8, 1249, 1500, 1263, 1486, 11}, // up while X > 1249, else up-right
         {9, 690, 1500, 690, 1480, 11},    {10, 1045, 1500, 1045, 1480, 11}, {11, 300, 1500, 300, 1480, 11},
         {12, 1400, 1500, 1400, 1480, 11}, {6, 400, 800, 400, 800, 3}, // level with the target: watches it
         {12, 1400, 700, 1400, 700, 3},                                // past it

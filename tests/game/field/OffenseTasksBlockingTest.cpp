@@ -88,31 +88,92 @@ TEST_F(OffenceBlockingTest, PassBlockerMeetsTheFirstRusherInHisBox) {
     EXPECT_NE(other.CurrentAction(), 13);
 }
 
-TEST_F(OffenceBlockingTest, ClosestPlayerBlockRunsAtTheFirstOpponentInTheBoxThenBlocks) {
+TEST_F(OffenceBlockingTest, ClosestPlayerBlockRunsAtTheNearestOpponentInTheBoxThenBlocks) {
     clsTorqPlayer& blocker = O(12);
     blocker.SetPlayer(1, 900, 1500);
     blocker.PStrength = 40;
-    // Slot 5 at the box corner (X + 50, Y - 95) comes before slot 9 nearer in.
-    D(9).SetPlayer(5, 910, 1480);
+    // Slot 5 at the box corner (X + 50, Y - 95) comes first by slot, slot 9 is nearer.
     D(5).SetPlayer(5, 950, 1405);
+    D(9).SetPlayer(5, 930, 1440);
     aBlockClosestPlayer(blocker);
-    EXPECT_EQ(MemoryOf(blocker).ScanSlot, 5);
-    EXPECT_GT(blocker.PCurrentX(), 900);
-    EXPECT_LT(blocker.PCurrentY(), 1500);
+    EXPECT_EQ(MemoryOf(blocker).ScanSlot, 9);
+    // Toward (930, 1440): atan(60 / 30) = 63.4 degrees, round(8.9) = 9, round(17.9) = 18.
+    EXPECT_EQ(blocker.PCurrentX(), 909);
+    EXPECT_EQ(blocker.PCurrentY(), 1482);
 
-    // At his man (within PSpeed both ways) he blocks instead of moving.
-    blocker.SetPlayer(1, 945, 1415);
-    D(9).SetPlayer(5, 400, 400);
+    // At his man (within PSpeed both ways) he blocks instead of moving; slot 5 is still in
+    // the box but further off.
+    blocker.SetPlayer(1, 925, 1445);
     aBlockClosestPlayer(blocker);
-    EXPECT_EQ(blocker.PCurrentX(), 945);
-    EXPECT_EQ(D(5).CurrentAction(), 13);
+    EXPECT_EQ(blocker.PCurrentX(), 925);
+    EXPECT_EQ(D(9).CurrentAction(), 13);
+    EXPECT_NE(D(5).CurrentAction(), 13);
 
     // Nobody within X +- 50 and Y +- 95: he stays.
-    D(5).SetPlayer(5, 996, 1415);
+    D(5).SetPlayer(5, 976, 1445);
+    D(9).SetPlayer(5, 925, 1541);
     aBlockClosestPlayer(blocker);
     EXPECT_EQ(MemoryOf(blocker).ScanSlot, 0);
-    EXPECT_EQ(blocker.PCurrentX(), 945);
-    EXPECT_EQ(blocker.PCurrentY(), 1415);
+    EXPECT_EQ(blocker.PCurrentX(), 925);
+    EXPECT_EQ(blocker.PCurrentY(), 1445);
+}
+
+TEST_F(OffenceBlockingTest, TheManIsTheNearestInsideTheBoxTiesToTheLowerSlot) {
+    struct Man {
+        int slot, dx, dy;
+    };
+    struct Case {
+        const char* name;
+        Man a, b;
+        int expected;
+    };
+    // Offsets from the blocker at (900, 1500); the box is X +- 50, Y +- 95.
+    const Case cases[] = {
+        {"lower slot farther", {5, 50, -95}, {9, 30, -40}, 9},
+        {"lower slot nearer", {5, 30, -40}, {9, 50, -95}, 5},
+        {"a tie keeps the lower slot", {6, -20, -40}, {4, 20, -40}, 4},
+        {"... on either side", {4, -20, -40}, {6, 20, -40}, 4},
+        // 51 across is nearer than (40, -90) but outside the box.
+        {"the nearer man outside the box", {3, 51, 0}, {8, 40, -90}, 8},
+    };
+    clsTorqPlayer& blocker = O(12);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClearDefence();
+        blocker.SetPlayer(1, 900, 1500);
+        D(k.a.slot).SetPlayer(5, 900 + k.a.dx, 1500 + k.a.dy);
+        D(k.b.slot).SetPlayer(5, 900 + k.b.dx, 1500 + k.b.dy);
+        aBlockClosestPlayer(blocker);
+        EXPECT_EQ(MemoryOf(blocker).ScanSlot, k.expected);
+    }
+}
+
+// The right tackle lined up 56 right of the ball, across from the end, with the defensive
+// tackle 28 right of the ball in his box too: he takes the end in front of him (the tackle
+// comes first by slot), and does not fire out past him first.
+TEST_F(OffenceBlockingTest, RunBlockerTakesTheManInFrontOfHimBeforeFiringOut) {
+    OffensePlay.PlayType = 1;
+    clsTorqPlayer& tackle = O(5);
+    tackle.SetPlayer(1, 918, 1500);
+    SetLineUpSpot(tackle, 918, 1500);
+    tackle.PStrength = 40;
+    D(3).SetPlayer(5, 890, 1490); // the tackle, 28 inside
+    D(4).SetPlayer(5, 918, 1490); // the end, straight ahead
+    aRunBlock(tackle);
+    EXPECT_EQ(MemoryOf(tackle).ScanSlot, 4);
+    EXPECT_EQ(D(4).CurrentAction(), 13);
+    EXPECT_NE(D(3).CurrentAction(), 13);
+    EXPECT_EQ(tackle.PCurrentY(), 1500) << "no step up with a man in front";
+
+    // With the box empty he fires out, and looks again from where the step took him: a man
+    // 110 ahead is outside the first box (95) and inside the second.
+    ClearDefence();
+    D(4).SetPlayer(5, 918, 1390);
+    tackle.SetPlayer(1, 918, 1500);
+    tackle.StopDelay = 0; // the block above held him
+    aRunBlock(tackle);
+    EXPECT_EQ(MemoryOf(tackle).ScanSlot, 4);
+    EXPECT_EQ(tackle.PCurrentY(), 1460) << "a step up of 20, then 20 more at his man";
 }
 
 TEST_F(OffenceBlockingTest, RunBlockDrivesUntilAHundredPastHisLineUp) {

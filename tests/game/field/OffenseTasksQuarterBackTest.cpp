@@ -65,14 +65,15 @@ TEST_F(OffenceQuarterBackTest, DropBackEdgeAtFiveYards) {
 TEST_F(OffenceQuarterBackTest, RollOutsReadOnceAHundredWide) {
     clsTorqPlayer& qb = O(7);
     // Roll left: down-left steps, the read in the same frame as the step past LineUpX - 100.
+    // A diagonal step of 20 is CInt(20 * 0.71) = 14 across.
     OffensePlay.Assignments(7).Route = 4;
     CoverEveryone();
     aMinorTaskQuarterBack(qb);
     EXPECT_EQ(qb.PDirection(), 6);
     EXPECT_EQ(qb.CurrentAction(), 11);
     int frames = 1 + FramesToFirstRead();
-    EXPECT_EQ(frames, 6); // 862 - 6 * 20 = 742 < 762
-    EXPECT_EQ(qb.PCurrentX(), 742);
+    EXPECT_EQ(frames, 8); // 862 - 7 * 14 = 764 is not yet past 762, 862 - 8 * 14 = 750 is
+    EXPECT_EQ(qb.PCurrentX(), 750);
     // Roll right: the read replaces the step once past LineUpX + 100.
     ResetOffenseMemory(qb);
     qb.SetPlayer(1, 862, 1530);
@@ -80,8 +81,8 @@ TEST_F(OffenceQuarterBackTest, RollOutsReadOnceAHundredWide) {
     aMinorTaskQuarterBack(qb);
     EXPECT_EQ(qb.PDirection(), 4);
     frames = 1 + FramesToFirstRead();
-    EXPECT_EQ(frames, 7); // six steps to 982, the read on the seventh frame
-    EXPECT_EQ(qb.PCurrentX(), 982);
+    EXPECT_EQ(frames, 9); // eight steps to 862 + 8 * 14 = 974 > 962, the read on the ninth frame
+    EXPECT_EQ(qb.PCurrentX(), 974);
 }
 
 TEST_F(OffenceQuarterBackTest, RunPlayQuarterbackStaysPut) {

@@ -28,16 +28,19 @@ struct RouteCase {
     int endX, endY; // where he stops, speed 20, LOS 1500
 };
 
+// Straight steps are 20, diagonal ones CInt(20 * 0.71) = 14 on each axis: 29 of them take
+// X from 1000 past 1399 (1392 is not, 1406 is) and from 700 below 301 (308, then 294).
 TEST_F(OffenceRoutesTest, EachRouteFinishesAtItsEdgeFacingTheQuarterback) {
     const RouteCase table[] = {
-        {1, 1000, 1500, 1400, 1100}, // up-right until X > 1399
-        {2, 700, 1500, 300, 1100},   // up-left until X < 301
+        {1, 1000, 1500, 1406, 1094}, // up-right until X > 1399
+        {1, 994, 1500, 1400, 1094},  // ... 1400 is past it
+        {2, 700, 1500, 294, 1094},   // up-left until X < 301
         {3, 1000, 1500, 1400, 1400}, // 100 up, then right
         {4, 600, 1500, 260, 1400},   // 100 up, then left until X < 276
         {5, 1000, 1500, 1400, 1300}, // 200 up, then right
         {6, 600, 1500, 260, 1300},
-        {7, 1000, 1500, 1400, 960}, // 140 up (to 1360), then up-right
-        {8, 700, 1500, 300, 960},
+        {7, 1000, 1500, 1406, 954}, // 140 up (to 1360), then up-right
+        {8, 700, 1500, 294, 954},
         {3, 1420, 1500, 1420, 1400}, // already past the edge: stops once at depth
     };
     clsTorqPlayer& qb = O(7);
@@ -71,8 +74,9 @@ TEST_F(OffenceRoutesTest, ReceiverWithTheBallRunsLaneOneAtEightyPercent) {
     ReturnLane = 3; // not used by a receiver: always lane 1
     aMinorTaskPassRoute(p);
     EXPECT_EQ(p.PDirection(), 2);
-    EXPECT_EQ(p.PCurrentX(), 682 + 16);
-    EXPECT_EQ(p.PCurrentY(), 1515 - 16);
+    // 80 percent of 20 is 16; up-right that is CInt(16 * 0.71) = 11 on each axis.
+    EXPECT_EQ(p.PCurrentX(), 682 + 11);
+    EXPECT_EQ(p.PCurrentY(), 1515 - 11);
 }
 
 TEST_F(OffenceRoutesTest, UnknownRouteDoesNothing) {
@@ -102,9 +106,11 @@ TEST_F(OffenceRoutesTest, DaylightDirectionsByLaneAndSideline) {
         aRunToDayLight(p, row.lane, row.target);
         EXPECT_EQ(p.PDirection(), row.facing);
         EXPECT_EQ(p.CurrentAction(), 11);
+        // 80 percent of 20 is 16 straight, CInt(16 * 0.71) = 11 on each axis on a diagonal.
         const FacingStep step = StepOfFacing(row.facing);
-        EXPECT_EQ(p.PCurrentX(), row.x + step.X * 16);
-        EXPECT_EQ(p.PCurrentY(), 1200 + step.Y * 16);
+        const int d = step.X != 0 && step.Y != 0 ? 11 : 16;
+        EXPECT_EQ(p.PCurrentX(), row.x + step.X * d);
+        EXPECT_EQ(p.PCurrentY(), 1200 + step.Y * d);
     }
 }
 
@@ -179,9 +185,13 @@ TEST_F(OffenceRunRoutesTest, RunPathsTurnAtTheirMarks) {
         aMinorTaskRunRoutes(p);
         EXPECT_EQ(p.PDirection(), row.facing);
         EXPECT_EQ(p.CurrentAction(), 11);
-        const int speed = row.deep ? 16 : 20; // daylight runs at 80 percent
-        EXPECT_EQ(p.PCurrentX(), 800 + row.dx + StepOfFacing(row.facing).X * speed);
-        EXPECT_EQ(p.PCurrentY(), y + StepOfFacing(row.facing).Y * speed);
+        // Daylight runs at 80 percent: 16 straight; a diagonal covers CInt(0.71 d) on each
+        // axis, 14 of 20 and 11 of 16.
+        const FacingStep step = StepOfFacing(row.facing);
+        const bool diagonal = step.X != 0 && step.Y != 0;
+        const int d = row.deep ? (diagonal ? 11 : 16) : (diagonal ? 14 : 20);
+        EXPECT_EQ(p.PCurrentX(), 800 + row.dx + step.X * d);
+        EXPECT_EQ(p.PCurrentY(), y + step.Y * d);
     }
 }
 

@@ -10,9 +10,13 @@ TEST_F(PlayerMove, StepsInEachDirectionAndClampsToThePicture) {
     struct Case {
         int dir, x, y, dist, endX, endY;
     };
-    for (Case c : {Case{2, 500, 1000, 10, 510, 990}, Case{7, 5, 1000, 10, 1, 1000},
-                   Case{1, 500, 5, 10, 500, 1}, Case{4, 1720, 3100, 10, 1724, 3101},
-                   Case{8, 500, 1000, 10, 490, 990}, Case{5, 500, 1000, 0, 500, 1000}}) {
+    // A straight step covers the whole distance; a diagonal one CInt(0.71 d) on each axis, so
+    // that a man runs no faster at an angle: 10 -> 7.1 -> 7, 20 -> 14.2 -> 14, 25 -> 17.75 -> 18.
+    for (Case c :
+         {Case{3, 500, 1000, 10, 510, 1000}, Case{2, 500, 1000, 10, 507, 993},
+          Case{4, 500, 1000, 20, 514, 1014}, Case{6, 500, 1000, 25, 482, 1018},
+          Case{8, 500, 1000, 10, 493, 993}, Case{7, 5, 1000, 10, 1, 1000}, Case{1, 500, 5, 10, 500, 1},
+          Case{4, 1720, 3100, 10, 1724, 3101}, Case{5, 500, 1000, 0, 500, 1000}}) {
         clsTorqPlayer& p = P(1, 4);
         Place(p, c.x, c.y, 20);
         p.SetPDirection(3);
@@ -115,9 +119,12 @@ TEST_F(PlayerMove, VelocityIsTheLastDisplacement) {
     p.MovePlayer(3, 10); // first committed move: no previous position yet
     EXPECT_EQ(p.VXx, 0);
     EXPECT_EQ(p.VXy, 0);
-    p.MovePlayer(4, 10);
-    EXPECT_EQ(p.VXx, 10);
-    EXPECT_EQ(p.VXy, 10);
+    p.MovePlayer(4, 10); // a diagonal step of 10: 7 on each axis
+    EXPECT_EQ(p.VXx, 7);
+    EXPECT_EQ(p.VXy, 7);
+    p.MovePlayer(1, 12);
+    EXPECT_EQ(p.VXx, 0);
+    EXPECT_EQ(p.VXy, -12);
 }
 
 TEST_F(PlayerMove, KnockBackIsLimitedAndFollowsTheHitter) {

@@ -36,9 +36,9 @@ TEST_F(UserControl, TheUserStepsAtFullSpeedAndCrossesTheLine) {
     qb.SetPDirection(5);
     platform::SetKeyState(scan::Up, true);
     platform::SetKeyState(scan::Right, true);
-    qb.MoveUserPlayer();
-    EXPECT_EQ(qb.PCurrentX(), 880);
-    EXPECT_EQ(qb.PCurrentY(), 1490);
+    qb.MoveUserPlayer(); // up and right at 20: CInt(20 * 0.71) = 14 on each axis
+    EXPECT_EQ(qb.PCurrentX(), 874);
+    EXPECT_EQ(qb.PCurrentY(), 1496);
     EXPECT_EQ(qb.PSpeed, 20) << "no acceleration under the user's control";
     EXPECT_EQ(qb.PDirection(), 2);
     EXPECT_EQ(qb.CurrentAction(), 11);
@@ -47,7 +47,7 @@ TEST_F(UserControl, TheUserStepsAtFullSpeedAndCrossesTheLine) {
 
     platform::ClearKeyboard();
     qb.MoveUserPlayer();
-    EXPECT_EQ(qb.PCurrentX(), 880);
+    EXPECT_EQ(qb.PCurrentX(), 874);
     EXPECT_EQ(qb.CurrentAction(), 3);
     EXPECT_EQ(qb.PDirection(), 2);
     EXPECT_FALSE(qb.IsMoving);
