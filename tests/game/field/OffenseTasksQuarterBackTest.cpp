@@ -144,9 +144,14 @@ TEST_F(OffenceQuarterBackTest, ReadMarksCoveredReceiversAndListsTheOpenOnes) {
     EXPECT_TRUE(O(6).IsCoveredByDB);
 }
 
-TEST_F(OffenceQuarterBackTest, RandomPickHoldsTheBallOnceInOpenPlusOne) {
-    // Three open receivers (8, 9, 11): 0 a quarter of the time, each of them a quarter.
+TEST_F(OffenceQuarterBackTest, RandomPickHoldsTheBallOnceInOpenPlusOneAndLooksDeepFirst) {
+    // Three open receivers (8, 9, 11), 8 the furthest down the field: he holds the ball a
+    // quarter of the time; otherwise 60 times in a hundred he takes the deepest man, else any
+    // of the three. So 8 gets 3/4 * (0.6 + 0.4 / 3) = 0.55 of the draws, 9 and 11 0.1 each.
     for (int r : {6, 10}) OffensePlay.Assignments(r).Task = 0;
+    Place(O(8), 1100, 1300);
+    Place(O(9), 950, 1450);
+    Place(O(11), 600, 1420);
     clsTorqPlayer& qb = O(7);
     int counts[13] = {};
     const int draws = 4000;
@@ -156,9 +161,13 @@ TEST_F(OffenceQuarterBackTest, RandomPickHoldsTheBallOnceInOpenPlusOne) {
         ASSERT_TRUE(pick == 0 || pick == 8 || pick == 9 || pick == 11) << pick;
         ++counts[pick];
     }
-    for (int slot : {0, 8, 9, 11}) {
-        EXPECT_GT(counts[slot], draws / 4 - 200) << slot;
-        EXPECT_LT(counts[slot], draws / 4 + 200) << slot;
+    const struct {
+        int Slot;
+        double Share;
+    } expected[] = {{0, 0.25}, {8, 0.55}, {9, 0.10}, {11, 0.10}};
+    for (const auto& e : expected) {
+        EXPECT_GT(counts[e.Slot], draws * e.Share - 200) << e.Slot;
+        EXPECT_LT(counts[e.Slot], draws * e.Share + 200) << e.Slot;
     }
 }
 
