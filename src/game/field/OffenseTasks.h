@@ -23,6 +23,8 @@ struct OffenseMemory {
     int32_t TargetX = 0, TargetY = 0;
     // Quarterback: reads without a target this play; after ten he scrambles.
     int16_t ReadCounter = 0;
+    // Quarterback: frames he has stood set at the end of his drop, before his first read.
+    int16_t SetFrames = 0;
     // A person's quarterback: set once the stick has steered him this play (until then he
     // takes the play's drop, as the computer's passer does).
     bool UserSteered = false;

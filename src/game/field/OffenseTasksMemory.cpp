@@ -25,6 +25,7 @@ OffenseMemory& MemoryOf(const clsTorqPlayer& player) {
 void ResetOffenseMemory(const clsTorqPlayer& player) {
     OffenseMemory& m = MemoryOf(player);
     m.ReadCounter = 0;
+    m.SetFrames = 0;
     m.UserSteered = false;
     m.FailedPicks = 0;
     m.OpenReceivers.clear();

@@ -18,6 +18,13 @@ constexpr int16_t ScrambleRunPath = 9; // straight ahead, then daylight
 constexpr int32_t ForcedThrowPercent = 70;
 constexpr int32_t HoldingPasserFrames = 200;
 constexpr int32_t DeepestOpenPercent = 60;
+// How long a computer passer stands set after his drop before he reads. Reading from the
+// moment he was set he threw in six tenths of a second, before any route was five yards
+// deep, and the passing game made six yards a throw.
+constexpr int16_t PasserSetFrames = 4;
+// Reads that find nobody before he forces the ball or runs. Ten, with the reads starting
+// once he is set, had him still looking when the rush arrived.
+constexpr int16_t ReadsBeforeGivingUp = 6;
 
 void Read(clsTorqPlayer& self) {
     TargetReceiver = aCheckReceivers(self);
@@ -92,7 +99,7 @@ void ComputerPassPlay(clsTorqPlayer& self) {
         HoldingPassPlay(self);
         return;
     }
-    if (m.ReadCounter > 9 && !self.Scrambling()) {
+    if (m.ReadCounter >= ReadsBeforeGivingUp && !self.Scrambling()) {
         m.ReadCounter = 0;
         if (ForceThrow()) return;
         self.SetScrambling(true);
@@ -106,7 +113,14 @@ void ComputerPassPlay(clsTorqPlayer& self) {
     case 1:
     case 2:
     case 3:
-        if (aQBDropBack(self, self.LineUpY(), route * 2 + 1)) Read(self);
+        if (!aQBDropBack(self, self.LineUpY(), route * 2 + 1)) break;
+        // Set at the end of his drop, he lets the routes develop before his first read.
+        if (m.SetFrames < PasserSetFrames) {
+            ++m.SetFrames;
+            self.SetCurrentAction(3);
+            break;
+        }
+        Read(self);
         break;
     case 4: // roll left: always a step, then a read once wide enough
         self.SetCurrentAction(11);
