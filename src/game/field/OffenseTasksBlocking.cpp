@@ -143,7 +143,8 @@ void aPassBlock(clsTorqPlayer& self) {
     }
     self.SetPlayer(facing, self.PCurrentX(), self.PCurrentY());
     if (slot > 5) {
-        if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 10, 19), [] {})) self.aBlockPlayer(man);
+        if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 10, 19), [] {}))
+            self.aBlockPlayer(man, clsTorqPlayer::PassSetStandUp);
         return;
     }
     // A lineman in his set mirrors the nearest rusher across: he slides to stay in front of
@@ -154,10 +155,11 @@ void aPassBlock(clsTorqPlayer& self) {
     if (!man) return;
     if (std::abs(man->PCurrentX() - self.PCurrentX()) <= 10 &&
         std::abs(man->PCurrentY() - self.PCurrentY()) <= 19) {
-        self.aBlockPlayer(man);
+        self.aBlockPlayer(man, clsTorqPlayer::PassSetStandUp);
         return;
     }
-    const int32_t slide = std::clamp(man->PCurrentX() - self.PCurrentX(), -self.PSpeed / 2, self.PSpeed / 2);
+    const int32_t speed = self.PSpeed / 2;
+    const int32_t slide = std::clamp(man->PCurrentX() - self.PCurrentX(), -speed, speed);
     self.SetPlayer(facing, self.PCurrentX() + slide, self.PCurrentY());
 }
 

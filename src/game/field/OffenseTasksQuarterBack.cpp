@@ -24,7 +24,7 @@ constexpr int32_t DeepestOpenPercent = 60;
 constexpr int16_t PasserSetFrames = 4;
 // Reads that find nobody before he forces the ball or runs. Ten, with the reads starting
 // once he is set, had him still looking when the rush arrived.
-constexpr int16_t ReadsBeforeGivingUp = 6;
+constexpr int16_t ReadsBeforeGivingUp = 4;
 
 void Read(clsTorqPlayer& self) {
     TargetReceiver = aCheckReceivers(self);

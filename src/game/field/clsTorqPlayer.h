@@ -95,7 +95,12 @@ public:
     clsTorqPlayer& operator=(const clsTorqPlayer&) = delete;
 
     // ---- Operations (movement, collision, user control) ----
-    void aBlockPlayer(clsTorqPlayer* cPlayerToBlock);
+    // A block on the man given (a random opponent when none). When neither wins, the man is
+    // stood up for `standUpFrames` frames: a drive block on the move lets him go sooner than
+    // a lineman in his pass set, who only has to keep him off the passer.
+    static constexpr int16_t DriveBlockStandUp = 3;
+    static constexpr int16_t PassSetStandUp = 6;
+    void aBlockPlayer(clsTorqPlayer* cPlayerToBlock, int16_t standUpFrames = DriveBlockStandUp);
     void MovePlayer(int32_t Direction, int32_t Distance);
     void BounceBack(int32_t StrengthOfBlock, int32_t HitDirection);
     int16_t InEndZone() const { return EndZoneOf(PCurrentY_); }

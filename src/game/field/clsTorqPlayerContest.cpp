@@ -12,6 +12,11 @@ void clsTorqPlayer::PlayerSpeak(const std::string& SoundFile, int32_t Volume, bo
 }
 
 namespace {
+// A blocker whose man was stood up needs a moment before he can hit him again. Hitting him
+// again every frame he held him for the whole down: in the pursuit most defenders spent
+// nine frames in ten blocked and the safeties made the tackles ten yards downfield.
+constexpr int16_t BlockerRecoverFrames = 2;
+
 void KnockDown(clsTorqPlayer& p) {
     p.SetCurrentAction(13);
     p.StopDelay = 25;
@@ -22,7 +27,7 @@ void Push(clsTorqPlayer& p, int16_t stopDelay) {
 }
 } // namespace
 
-void clsTorqPlayer::aBlockPlayer(clsTorqPlayer* cPlayerToBlock) {
+void clsTorqPlayer::aBlockPlayer(clsTorqPlayer* cPlayerToBlock, int16_t standUpFrames) {
     clsTorqPlayer* opponent = cPlayerToBlock;
     if (!opponent && (TeamNumber == 1 || TeamNumber == 2)) {
         const int32_t slot = RandomNumber(1, 12);
@@ -44,8 +49,8 @@ void clsTorqPlayer::aBlockPlayer(clsTorqPlayer* cPlayerToBlock) {
                 if (RandomNumber(0, 99) < 20)
                     PlayerSpeak("Block" + std::to_string(RandomNumber(1, 3)), -5, false);
                 opponent->BounceBack(5, PDirection_);
-                opponent->StopDelay = 4;
-                Push(*this, 0);
+                opponent->StopDelay = standUpFrames;
+                Push(*this, BlockerRecoverFrames);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/flow/PlayTypeChoice.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
@@ -178,9 +179,7 @@ int16_t frmMain::ChoosePlayType() {
         if (g.UsePlayClock) SetPlayClockTime(g.PlayClockSeconds);
         g.PlayClockRunning = true;
         auto computerChoice = [&g]() -> int16_t {
-            if (g.Down == 1 || g.Down == 2) return 1;
-            if (g.Down == 3) return (g.BallOn < 36 && g.EndofField() == 1) ? 3 : 2;
-            return 0;
+            return ComputerPlayType(g.Down, g.YardsToGo, g.BallOn, g.EndofField() == 1);
         };
         const bool hasDevice = InputDevice(OffenseTeam) != nullptr;
         if (IsComputer(OffenseTeam) || !hasDevice) return computerChoice();

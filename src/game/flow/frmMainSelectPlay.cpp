@@ -148,6 +148,7 @@ void frmMain::RunSelectionPanel(int16_t team, bool defence) {
     s.SelectedFormation = 0;
     s.PageMode = 1;
     s.KeyLatch = false;
+    s.ButtonDown = true; // a button held as the panel opens must be let go first
     s.PanelInPlace = false;
     s.PanelX = -650;
     s.Refusals = 0;
@@ -270,6 +271,9 @@ void frmMain::ReadPlayChoiceInput(int16_t team) {
             }
             return;
         }
+        // Only a fresh press takes a play: a button still held from the down before (the punt
+        // meter's, say) took the first play of the page the moment it showed.
+        if (wasDown) return;
         PlayFileName = s.PageFiles[k];
         PlaySelected = true;
         return;

@@ -30,11 +30,12 @@ TEST_F(BlockContest, OutcomesByStrengthDifference) {
     };
     // Stronger by more than 10 always wins, weaker by more than 10 always loses, equal
     // strength always stands off (the opponent is knocked back 12 pixels in the blocker's
-    // facing and stunned for 4 frames). The blocker's pose then toggles.
+    // facing and stood up for the drive block's 3 frames, the blocker needs 2 to hit again).
+    // The blocker's pose then toggles.
     const Case cases[] = {
         {35, 20, 3, 3, 13, 25, 1480},
         {20, 35, 2, 25, 2, 3, 1480},
-        {20, 20, 3, 0, 3, 4, 1468},
+        {20, 20, 3, 2, 3, 3, 1468},
     };
     for (const Case& c : cases) {
         for (int round = 0; round < 20; ++round) {
@@ -49,6 +50,14 @@ TEST_F(BlockContest, OutcomesByStrengthDifference) {
             EXPECT_EQ(opponent->PCurrentY(), c.opponentY);
         }
     }
+}
+
+TEST_F(BlockContest, ALinemanInHisPassSetStandsHisManUpLonger) {
+    Face(20, 20);
+    blocker->aBlockPlayer(opponent, clsTorqPlayer::PassSetStandUp);
+    EXPECT_EQ(opponent->StopDelay, clsTorqPlayer::PassSetStandUp);
+    EXPECT_GT(clsTorqPlayer::PassSetStandUp, clsTorqPlayer::DriveBlockStandUp);
+    EXPECT_EQ(opponent->PCurrentY(), 1468);
 }
 
 TEST_F(BlockContest, ABlockFromBehindOnlyTogglesTheBlockersPose) {

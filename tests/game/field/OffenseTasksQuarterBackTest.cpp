@@ -94,7 +94,7 @@ TEST_F(OffenceQuarterBackTest, RunPlayQuarterbackStaysPut) {
     EXPECT_EQ(PlayState, psSnapped);
 }
 
-TEST_F(OffenceQuarterBackTest, NobodyOpenMeansTenReadsThenAScramble) {
+TEST_F(OffenceQuarterBackTest, NobodyOnARouteMeansFourReadsThenAScrambleUpTheField) {
     for (int r : {6, 8, 9, 10, 11, 12}) OffensePlay.Assignments(r).Task = 0; // nobody runs a route
     clsTorqPlayer& qb = O(7);
     OffensePlay.Assignments(7).Route = 1;
@@ -105,20 +105,47 @@ TEST_F(OffenceQuarterBackTest, NobodyOpenMeansTenReadsThenAScramble) {
         ++frames;
         EXPECT_EQ(TargetReceiver, 0);
     }
-    // Three frames of drop, the read on the fourth and nine more, then the scramble frame.
-    EXPECT_EQ(frames, 3 + 10 + 1);
+    // Three frames of drop, four standing set, four empty reads, then the scramble frame:
+    // with nobody on a route there is nobody to force the ball to.
+    EXPECT_EQ(frames, 3 + 4 + 4 + 1);
     EXPECT_TRUE(qb.Scrambling());
     EXPECT_EQ(m.ReadCounter, 0);
     EXPECT_EQ(PlayState, psCarrierRunning);
-    const int16_t route = OffensePlay.Assignments(7).Route;
-    EXPECT_GE(route, 1);
-    EXPECT_LE(route, 9);
+    EXPECT_EQ(OffensePlay.Assignments(7).Route, 9); // straight up the field
     EXPECT_EQ(OffensePlay.Assignments(7).Task, 3);
     EXPECT_EQ(DefensePlay.Assignments(7).Task, FixtureDefensePlay().Assignments(7).Task);
     // From then on he runs the route himself, with the ball.
     const int y = qb.PCurrentY();
     aMajorTasks(qb);
     EXPECT_NE(qb.PCurrentX() * 10000 + qb.PCurrentY(), 862 * 10000 + y);
+}
+
+TEST_F(OffenceQuarterBackTest, EveryoneCoveredMostlyForcesTheBallToAManOnARoute) {
+    // Only 11 runs a route and he is covered: after the empty reads the passer throws to him
+    // seventy times in a hundred and scrambles otherwise.
+    for (int r : {6, 8, 9, 10, 12}) OffensePlay.Assignments(r).Task = 0;
+    CoverEveryone();
+    clsTorqPlayer& qb = O(7);
+    int throws = 0, scrambles = 0;
+    const int trials = 400;
+    for (int t = 0; t < trials; ++t) {
+        ResetOffenseMemory(qb);
+        qb.SetScrambling(false);
+        qb.SetPlayer(1, 862, 1530);
+        OffensePlay.Assignments(7) = FixtureOffensePlay().Assignments(7);
+        OffensePlay.Assignments(7).Route = 1;
+        PlayState = psSnapped;
+        TargetReceiver = 0;
+        for (int f = 0; f < 30 && PlayState == psSnapped; ++f) aMinorTaskQuarterBack(qb);
+        if (PlayState == psAboutToThrow) {
+            EXPECT_EQ(TargetReceiver, 11);
+            ++throws;
+        } else if (PlayState == psCarrierRunning) {
+            ++scrambles;
+        }
+    }
+    EXPECT_EQ(throws + scrambles, trials);
+    EXPECT_NEAR(static_cast<double>(throws) / trials, 0.70, 0.08);
 }
 
 TEST_F(OffenceQuarterBackTest, ReadMarksCoveredReceiversAndListsTheOpenOnes) {

@@ -110,7 +110,10 @@ TEST_F(HumanPlayPictures, PanelMeterInsetAndStatisticsAreDrawn) {
                 if (saved["end-game-stats"]) tap(57);
                 return;
             }
-            if (saved["receiver-window"] || fires > 20000) {
+            // Once every picture of the match itself is saved (or it has gone on long enough),
+            // the match is ended for the end-of-game statistics.
+            const bool allSaved = saved["receiver-window"] && saved["selection-panel"] && saved["kick-meter"];
+            if (allSaved || fires > 20000) {
                 GameInfo().GameOver = true;
                 for (int16_t team = 1; team <= 2; ++team) GiveLongFigures(Teams(team));
             }

@@ -57,6 +57,18 @@ TEST_F(SelectPlayTest, AHumanOffencePagesToItsPlayAndEmptyPlacesAreRefused) {
     }
 }
 
+// A button still held as the panel opens (the punt meter's, say) takes nothing: the play is
+// taken by the next fresh press, here the first play of the page.
+TEST_F(SelectPlayTest, AButtonHeldAsThePanelOpensTakesNoPlay) {
+    Start("key 1 down\nwait 200\nkey Down press\nwait 400\nkey 1 up\nwait 200\nkey 1 press\nwait 600000\n", 0,
+          2);
+    const std::string first = PlayOf(1, "Pro Set.bmp", 1);
+    ASSERT_FALSE(first.empty());
+    Form().SelectPlay();
+    EXPECT_EQ(OffensePlay, Read(first));
+    EXPECT_GE(platform::TickCount(), 800u) << "the held button took a play before it was let go";
+}
+
 TEST_F(SelectPlayTest, ADefenceThatDoesNotChooseGetsTheComputersCallAtOne) {
     Start("wait 600000\n", 2, 0);
     struct Watch {
