@@ -189,8 +189,15 @@ int16_t PlaceKickPoints(bool good, bool pat, int16_t ballY) {
     return ballY <= SingleMaxRow ? SinglePoints : 0;
 }
 
-KickTarget ComputerFieldGoalTarget(int16_t kickerY, int16_t kick, int16_t distanceFactor) {
-    return {static_cast<int16_t>(760 + kick), static_cast<int16_t>(kickerY - distanceFactor * kick)};
+KickTarget ComputerFieldGoalTarget(int16_t kickerX, int16_t kickerY, int16_t kick, int16_t distanceFactor) {
+    const int32_t postsX = 760 + kick;
+    const int32_t targetY = kickerY - distanceFactor * kick;
+    // Where the line from the kicker through the posts' row at postsX reaches targetY.
+    const int32_t toPosts = kickerY - GoalRowMiddle;
+    const int32_t x =
+        toPosts > 0 ? kickerX + CInt(static_cast<double>(postsX - kickerX) * (kickerY - targetY) / toPosts)
+                    : postsX;
+    return {static_cast<int16_t>(std::clamp(x, -30000, 30000)), static_cast<int16_t>(targetY)};
 }
 
 int16_t KickMeterValue(int16_t mode, double power, double accuracy) {

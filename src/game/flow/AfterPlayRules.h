@@ -159,12 +159,17 @@ KickTarget KickOffTarget(int16_t kickType, int16_t kickerY);
 
 // Goal rectangle: a kick is good when the ball is inside it (edges included) in any frame.
 bool InGoalRectangle(int16_t x, int16_t y);
+// The middle row of the goal rectangle, where a kick is aimed through the posts.
+constexpr int16_t GoalRowMiddle = 455;
 constexpr int16_t SingleMaxRow = 159;
 // Points of a place kick: good 3 (field goal) or 1 (convert); a miss ending at row 159 or
 // less is a single (1); any other miss is returned (0).
 int16_t PlaceKickPoints(bool good, bool pat, int16_t ballY);
-// The computer's field-goal aim: distance factor d in 20..35 times the kick rating.
-KickTarget ComputerFieldGoalTarget(int16_t kickerY, int16_t kick, int16_t distanceFactor);
+// The computer's field-goal aim: distance factor d in 20..35 times the kick rating up the
+// field, and across the field on the line from the kicker through the posts at 760 + the kick
+// rating. Aimed at that point itself, a kick from a hash mark near the goal crossed the goal
+// line still out by the hash mark, wide of the posts, and most short field goals missed.
+KickTarget ComputerFieldGoalTarget(int16_t kickerX, int16_t kickerY, int16_t kick, int16_t distanceFactor);
 
 // The kick meter's readings: mode 0 a distance in pixels from the power needle, mode 1 a
 // target X from the accuracy needle; other modes 0.

@@ -6,11 +6,11 @@ namespace torq {
 
 // Within this many yards of the goal line it attacks, a computer offence on third down tries
 // a field goal.
-constexpr int FieldGoalRangeYards = 36;
+constexpr int FieldGoalRangeYards = 45;
 // On third down with this many yards to go or fewer, from this yard line of its own half on
 // (or anywhere in the other half, out of field-goal range), it goes for the first down rather
 // than punt, as the league's coaches do on third and a yard.
-constexpr int GambleYardsToGo = 1;
+constexpr int GambleYardsToGo = 2;
 constexpr int GambleFromOwnYardLine = 45;
 
 // 1 scrimmage play, 2 punt, 3 field goal; 0 for a down the game does not play (above 3).

@@ -67,7 +67,7 @@ int16_t frmMain::GoFieldGoal(bool pat) {
         target = {targetX, static_cast<int16_t>(kicker.PCurrentY() - distance)};
     } else {
         const int16_t d = static_cast<int16_t>(RandomNumber(20, 35));
-        target = rules::ComputerFieldGoalTarget(kicker.PCurrentY(), kicker.PKick, d);
+        target = rules::ComputerFieldGoalTarget(kicker.PCurrentX(), kicker.PCurrentY(), kicker.PKick, d);
     }
 
     PlayWave("ReadySet", 0, false);

@@ -54,10 +54,25 @@ TEST(KickingRulesTest, PlaceKickPointsAndSingles) {
 }
 
 TEST(KickingRulesTest, ComputerFieldGoalAim) {
-    const KickTarget t = ComputerFieldGoalTarget(900, 34, 20);
+    // Kicked from straight behind the aiming point, the target is straight on.
+    const KickTarget t = ComputerFieldGoalTarget(794, 900, 34, 20);
     EXPECT_EQ(t.X, 794);
     EXPECT_EQ(t.Y, 900 - 680);
-    EXPECT_EQ(ComputerFieldGoalTarget(900, 40, 35).Y, 900 - 1400);
+    EXPECT_EQ(ComputerFieldGoalTarget(800, 900, 40, 35).Y, 900 - 1400);
+    // From either hash mark, near the goal or far from it, the kick's line crosses the posts'
+    // middle row at 760 + the kick rating, inside the goal rectangle.
+    const struct {
+        int16_t X, Y, Kick, D;
+    } kicks[] = {{690, 665, 34, 20}, {1035, 665, 34, 35}, {690, 1100, 40, 25}, {1035, 1300, 25, 30}};
+    for (const auto& k : kicks) {
+        SCOPED_TRACE(::testing::Message() << k.X << "," << k.Y);
+        const KickTarget aim = ComputerFieldGoalTarget(k.X, k.Y, k.Kick, k.D);
+        EXPECT_EQ(aim.Y, k.Y - k.D * k.Kick);
+        const double atGoalRow =
+            k.X + static_cast<double>(aim.X - k.X) * (k.Y - GoalRowMiddle) / static_cast<double>(k.Y - aim.Y);
+        EXPECT_NEAR(atGoalRow, 760 + k.Kick, 1.0);
+        EXPECT_TRUE(InGoalRectangle(static_cast<int16_t>(atGoalRow), GoalRowMiddle));
+    }
 }
 
 TEST(KickingRulesTest, KickMeterReadings) {
