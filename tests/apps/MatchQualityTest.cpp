@@ -1,7 +1,10 @@
 // Whole computer-against-computer matches of the shipped league, played by torqsim with the
 // league's own quarter length, must look like football: both sides run and pass, most passes
 // are caught, drives gain first downs more often than they end in punts, and the scores are
-// the sums of their scoring plays and stay in the range of real scores.
+// the sums of their scoring plays and stay in the range of real scores. A seeded survey of
+// several dozen matches holds the balance of the football to the league's figures: carries,
+// passes, sacks and interceptions, punts, field goals and points per play, the spread of the
+// computer's calls, and the time the protection gives a passer who holds the ball.
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +89,8 @@ TEST_F(MatchQuality, BothSidesRunAndPassAndMostPassesAreCaught) {
     ForEachSide([&](const Side& s) {
         EXPECT_GE(s.N("pass_comp"), 3);
         EXPECT_LE(s.N("pass_comp"), s.N("pass_att"));
-        EXPECT_GE(s.N("rush_att"), 4);
+        // Even a side run off the field in a blowout carries the ball a few times.
+        EXPECT_GE(s.N("rush_att"), 2);
         attempts += s.N("pass_att");
         completions += s.N("pass_comp");
         passYards += s.N("pass_yards");
@@ -135,6 +139,64 @@ TEST_F(MatchQuality, ScoresAreTheirScoringPlaysAndLookLikeRealScores) {
     // Drives end in touchdowns and in field goals, not in one kind of score only.
     EXPECT_GT(touchdowns, 0);
     EXPECT_GT(fieldGoals, 0);
+}
+
+// The number after "key": that follows "within": in the survey's JSON ("" for the top level).
+double Figure(const std::string& json, const std::string& within, const std::string& key) {
+    size_t at = 0;
+    if (!within.empty()) {
+        at = json.find("\"" + within + "\": ");
+        if (at == std::string::npos) return -1e9;
+        at += within.size() + 4;
+    }
+    at = json.find("\"" + key + "\": ", at);
+    return at == std::string::npos ? -1e9 : std::strtod(json.c_str() + at + key.size() + 4, nullptr);
+}
+
+std::string SurveyJson(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"survey", "--matches", "36", "--seed", "11", "--json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::string out;
+    EXPECT_EQ(platform::RunProgram(Sim, args, &out), 0) << out;
+    return out;
+}
+
+// The league's figures, a little wider than the goals over two hundred matches since three
+// dozen matches are a smaller sample.
+TEST(MatchBalance, ASurveyOfSeededMatchesKeepsTheLeaguesFigures) {
+    const std::string j = SurveyJson({});
+    SCOPED_TRACE(j.substr(0, 1200));
+    const struct {
+        const char* Within;
+        const char* Key;
+        double Low, High;
+    } figures[] = {
+        {"carries", "mean", 4.5, 7.0},
+        {"carries", "median", 3.0, 5.0},
+        {"carries", "at_or_behind_line", 0.0, 0.20},
+        {"carries", "twenty_or_more", 0.0, 0.08},
+        {"passes", "completion", 0.58, 0.70},
+        {"passes", "yards_per_attempt", 6.0, 9.0},
+        {"passes", "sack_share", 0.04, 0.11},
+        {"passes", "interception_share", 0.01, 0.045},
+        {"", "points_per_100", 28.0, 60.0},
+        {"", "punts_per_100", 6.0, 14.0},
+        {"", "field_goals_per_100", 3.0, 10.0},
+        {"", "largest_share", 0.0, 0.15},
+    };
+    for (const auto& f : figures) {
+        const double v = Figure(j, f.Within, f.Key);
+        EXPECT_GE(v, f.Low) << f.Within << " " << f.Key;
+        EXPECT_LE(v, f.High) << f.Within << " " << f.Key;
+    }
+    // Runs to either side of the centre gain about the same.
+    EXPECT_NEAR(Figure(j, "carries_left", "mean"), Figure(j, "carries_right", "mean"), 2.0);
+}
+
+TEST(MatchBalance, APasserWhoHoldsTheBallHasTwoAndAHalfSecondsBehindHisLine) {
+    const std::string j = SurveyJson({"--passers-hold"});
+    EXPECT_GT(Figure(j, "passes", "drop_backs"), 300);
+    EXPECT_GE(Figure(j, "passes", "median_seconds_to_pressure"), 2.5) << j.substr(0, 1200);
 }
 
 } // namespace

@@ -22,10 +22,10 @@ constexpr int32_t LowestPassSpotY = 230;
 constexpr int32_t GoRouteLeadDivisor = 3;
 // The spread of the pass spot around the receiver, in percent of his speed times the passer's
 // rating. The full product was out of reach as above; at a third of it more than 70 passes in
-// 100 were caught. At 47% the spot lies up to about ten yards off a typical receiver (speed
-// 23, passer 19: 205 pixels): most passes are still his, a wide one falls incomplete or to a
-// defender, and about 64 in 100 are caught.
-constexpr int32_t SpreadPercent = 47;
+// 100 were caught. At 43% the spot lies up to about nine yards off a typical receiver (speed
+// 23, passer 19: 188 pixels): most passes are still his, a wide one falls incomplete or to a
+// defender, and about 66 in 100 are caught now that the passer lets his routes develop.
+constexpr int32_t SpreadPercent = 43;
 
 // A pass coming down within this many pixels of a defender (about a yard and a quarter, a
 // step of a fast man) is within his reach.

@@ -17,6 +17,15 @@ namespace {
 // nine frames in ten blocked and the safeties made the tackles ten yards downfield.
 constexpr int16_t BlockerRecoverFrames = 2;
 
+// The home crowd: the home side's players meet every block as if a little stronger. Without
+// it home and visiting teams won equally often; in the league the home side wins a little
+// more than half its games.
+constexpr int32_t HomeFieldEdge = 2;
+
+int32_t HomeEdge(const clsTorqPlayer& p) {
+    return p.TeamNumber == 1 ? HomeFieldEdge : 0;
+}
+
 void KnockDown(clsTorqPlayer& p) {
     p.SetCurrentAction(13);
     p.StopDelay = 25;
@@ -35,13 +44,14 @@ void clsTorqPlayer::aBlockPlayer(clsTorqPlayer* cPlayerToBlock, int16_t standUpF
     }
     // A block from behind (both facing the same way) has no effect.
     if (opponent && opponent->PDirection() != PDirection_) {
+        const int32_t drive = PStrength + HomeEdge(*this), hold = opponent->PStrength + HomeEdge(*opponent);
         const int32_t b1 = RandomNumber(1, 10);
-        if (opponent->PStrength + b1 < PStrength) {
+        if (hold + b1 < drive) {
             KnockDown(*opponent);
             Push(*this, 3);
         } else {
             const int32_t b2 = RandomNumber(1, 10);
-            if (PStrength + b2 < opponent->PStrength) {
+            if (drive + b2 < hold) {
                 if (RandomNumber(0, 99) < 20) PlayerSpeak("Grunt", -5, false);
                 KnockDown(*this);
                 Push(*opponent, 3);

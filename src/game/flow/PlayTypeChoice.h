@@ -11,7 +11,7 @@ constexpr int FieldGoalRangeYards = 45;
 // (or anywhere in the other half, out of field-goal range), it goes for the first down rather
 // than punt, as the league's coaches do on third and a yard.
 constexpr int GambleYardsToGo = 2;
-constexpr int GambleFromOwnYardLine = 45;
+constexpr int GambleFromOwnYardLine = 40;
 
 // 1 scrimmage play, 2 punt, 3 field goal; 0 for a down the game does not play (above 3).
 // ballOn is the yard line the board shows and inAttackedHalf whether it lies in the half

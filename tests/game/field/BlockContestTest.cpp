@@ -28,14 +28,15 @@ TEST_F(BlockContest, OutcomesByStrengthDifference) {
         int blocker, opponent;
         int blockerAction, blockerDelay, opponentAction, opponentDelay, opponentY;
     };
-    // Stronger by more than 10 always wins, weaker by more than 10 always loses, equal
-    // strength always stands off (the opponent is knocked back 12 pixels in the blocker's
-    // facing and stood up for the drive block's 3 frames, the blocker needs 2 to hit again).
-    // The blocker's pose then toggles.
+    // The blocker plays for the home side, whose crowd makes him 2 stronger. Stronger by more
+    // than 10 always wins, weaker by more than 10 always loses, equal strength always stands
+    // off (the opponent is knocked back 12 pixels in the blocker's facing and stood up for the
+    // drive block's 3 frames, the blocker needs 2 to hit again). The blocker's pose then
+    // toggles.
     const Case cases[] = {
-        {35, 20, 3, 3, 13, 25, 1480},
-        {20, 35, 2, 25, 2, 3, 1480},
-        {20, 20, 3, 2, 3, 3, 1468},
+        {33, 20, 3, 3, 13, 25, 1480},
+        {18, 33, 2, 25, 2, 3, 1480},
+        {18, 20, 3, 2, 3, 3, 1468},
     };
     for (const Case& c : cases) {
         for (int round = 0; round < 20; ++round) {
@@ -52,8 +53,22 @@ TEST_F(BlockContest, OutcomesByStrengthDifference) {
     }
 }
 
+TEST_F(BlockContest, TheHomeSideMeetsEveryBlockAsIfTwoStronger) {
+    // A home blocker of 20 against a visitor of 20 sometimes knocks him down (a roll of 1: 20 +
+    // 1 < 22) and never goes down himself (22 + b2 < 20 never holds).
+    int knockdowns = 0;
+    for (int round = 0; round < 400; ++round) {
+        Face(20, 20);
+        blocker->aBlockPlayer(opponent);
+        knockdowns += opponent->StopDelay == 25;
+        EXPECT_NE(blocker->StopDelay, 25);
+    }
+    EXPECT_GT(knockdowns, 15);
+    EXPECT_LT(knockdowns, 70);
+}
+
 TEST_F(BlockContest, ALinemanInHisPassSetStandsHisManUpLonger) {
-    Face(20, 20);
+    Face(18, 20);
     blocker->aBlockPlayer(opponent, clsTorqPlayer::PassSetStandUp);
     EXPECT_EQ(opponent->StopDelay, clsTorqPlayer::PassSetStandUp);
     EXPECT_GT(clsTorqPlayer::PassSetStandUp, clsTorqPlayer::DriveBlockStandUp);
