@@ -75,12 +75,18 @@ void clsTorqPlayer::ReadRosterRow(const std::string& chartName) {
     std::optional<platform::Recordset> rs;
     if (db && !chart.empty() && Index >= 1 && Index <= 12) {
         const std::string slot = std::to_string(Index);
-        const std::string sql = "SELECT Roster.* From Roster, [" + chart +
-                                "] WHERE ((Roster.[Player Number])= ([" + chart + "].[" + slot + "]));";
-        try {
-            rs = db->Query(sql);
-        } catch (const platform::DatabaseError&) {
-            rs.reset(); // a roster without this chart or column: nobody in the slot
+        const std::string key = chart + "#" + slot;
+        if (const platform::Recordset* known = CurrentTeam->RememberedRosterRow(key)) {
+            rs = *known;
+        } else {
+            const std::string sql = "SELECT Roster.* From Roster, [" + chart +
+                                    "] WHERE ((Roster.[Player Number])= ([" + chart + "].[" + slot + "]));";
+            try {
+                rs = db->Query(sql);
+            } catch (const platform::DatabaseError&) {
+                rs.reset(); // a roster without this chart or column: nobody in the slot
+            }
+            CurrentTeam->RememberRosterRow(key, rs ? *rs : platform::Recordset{});
         }
     }
     if (!rs || rs->EndOfFile()) {

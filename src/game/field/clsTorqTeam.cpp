@@ -16,6 +16,16 @@ void clsTorqTeam::ResetMatchFigures() {
     TimeOutsLeft = 1;
     FirstDowns = PassAtt = PassComp = PassYards = RushAtt = RushYards = Penalties = PenalityYards = 0;
     Possession = 0;
+    RosterRows_.clear();
+}
+
+const platform::Recordset* clsTorqTeam::RememberedRosterRow(const std::string& key) const {
+    const auto it = RosterRows_.find(key);
+    return it == RosterRows_.end() ? nullptr : &it->second;
+}
+
+void clsTorqTeam::RememberRosterRow(const std::string& key, platform::Recordset row) {
+    RosterRows_.insert_or_assign(key, std::move(row));
 }
 
 void clsTorqTeam::RedimPlayers(int16_t TotalPlayers) {

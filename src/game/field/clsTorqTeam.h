@@ -6,8 +6,10 @@
 // player is the team's CurrentPlayer, the one most recently handed out by Player(); every
 // reader of a player goes through Player().
 #include "game/field/clsTorqPlayer.h"
+#include "platform/Database.h"
 #include "platform/Picture.h"
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +71,16 @@ public:
 
     // The team's roster database, opened by the game setup for the match.
     const std::shared_ptr<platform::Database>& RosterDatabase() const { return RosterDatabase_; }
-    void SetRosterDatabase(std::shared_ptr<platform::Database> db) { RosterDatabase_ = std::move(db); }
+    void SetRosterDatabase(std::shared_ptr<platform::Database> db) {
+        RosterDatabase_ = std::move(db);
+        RosterRows_.clear();
+    }
+    // The roster rows a match has read, by depth chart and slot: a roster does not change
+    // during a match, and reading it again for every line-up of every down was most of a
+    // headless match's time. A new match or roster database forgets them. nullptr: not yet
+    // read; an empty recordset: nobody stands in that slot.
+    const platform::Recordset* RememberedRosterRow(const std::string& key) const;
+    void RememberRosterRow(const std::string& key, platform::Recordset row);
     // The player in a slot without making him the CurrentPlayer, for readers that must not
     // change whose reports the team hears (nullptr outside the slots).
     const clsTorqPlayer* PeekPlayer(int16_t Index) const {
@@ -89,6 +100,7 @@ private:
     int32_t TeamNumber_ = 0;
     clsTorqPlayer* CurrentPlayer_ = nullptr;
     std::shared_ptr<platform::Database> RosterDatabase_;
+    std::map<std::string, platform::Recordset> RosterRows_;
 };
 
 // Sets up both teams' players for a match: twelve players each, numbered, introduced to the

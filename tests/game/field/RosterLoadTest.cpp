@@ -130,6 +130,29 @@ TEST_F(RosterLoad, ASlotEmptiedSinceTheLastLoadIsNotKeptByTheOldPlayer) {
     EXPECT_EQ(p.PLastName, "NPC");
 }
 
+// A match reads each slot of a chart once: a roster changed during the match (nothing in
+// the game does that) is only seen from the next match, or a roster database opened again.
+TEST_F(RosterLoad, AMatchReadsEachSlotOnceUntilTheNextMatch) {
+    clsTorqPlayer& p = P(1, 7);
+    p.FillPlayerFromRoster("Offense");
+    ASSERT_EQ(p.PLastName, "Lalonde");
+    roster.Db().Execute("UPDATE Roster SET [Player LastName] = 'Tremblay' WHERE [Player Number] = 12");
+    p.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(p.PLastName, "Lalonde") << "the match's own reading";
+    // An empty slot is remembered as empty and still draws its generic player each time.
+    p.Index = 12;
+    p.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(p.PLastName, "NPC");
+    p.Index = 7;
+    Teams(1).ResetMatchFigures();
+    p.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(p.PLastName, "Tremblay") << "a new match reads the roster again";
+    roster.Db().Execute("UPDATE Roster SET [Player LastName] = 'Roy' WHERE [Player Number] = 12");
+    Teams(1).SetRosterDatabase(roster.Open());
+    p.FillPlayerFromRoster("Offense");
+    EXPECT_EQ(p.PLastName, "Roy") << "a roster database opened again is read again";
+}
+
 TEST_F(RosterLoad, UnknownChartsAndMissingTablesGiveTheGenericPlayer) {
     for (const char* chart : {"Punts", "Offense]; DROP TABLE Roster; --"}) {
         clsTorqPlayer& p = P(1, 7);
