@@ -43,8 +43,17 @@ std::string ExecutableFolder() {
     return slash == std::string::npos || slash == 0 ? "/" : exe.substr(0, slash);
 }
 
+std::string Join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
 // The entry of folder whose name equals part without regard to letter case ("" if none).
 std::string FindEntry(const std::string& folder, const std::string& part) {
+    // The name as written is the usual case and the preferred match: one look, where listing
+    // the folder (the plays folder holds hundreds of files) cost a match a tenth of its time.
+    struct stat st {};
+    if (::lstat(Join(folder, part).c_str(), &st) == 0) return part;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return "";
     std::string found;
@@ -57,11 +66,6 @@ std::string FindEntry(const std::string& folder, const std::string& part) {
     }
     ::closedir(dir);
     return found;
-}
-
-std::string Join(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 bool MakeFolders(const std::string& path) {
