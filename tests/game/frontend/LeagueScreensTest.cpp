@@ -394,6 +394,16 @@ TEST_F(LeagueScreens, PlayWeekDecidesTheWeeksOpenGamesAndMovesToTheNextWeek) {
               0)
         << out_;
     EXPECT_NE(out_.find("Week 1 is complete. Week 2 is the current week now."), std::string::npos) << out_;
+    // The message lists the games "Play Week" decided with their scores, and only those.
+    platform::Recordset games = League()->Query(
+        "SELECT [VisitingTeam], [VScore], [HomeTeam], [HScore] FROM [Schedule] WHERE [WeekNumber] = 1");
+    for (; !games.EndOfFile(); games.MoveNext()) {
+        const std::string line = games.Field(size_t{0}).AsText() + " " + games.Field(size_t{1}).AsText() +
+                                 " at " + games.Field(size_t{2}).AsText() + " " +
+                                 games.Field(size_t{3}).AsText() + "\n";
+        const bool byPlayWeek = games.Field(size_t{2}).AsText() != "Quebec Citadelles";
+        EXPECT_EQ(out_.find(line) != std::string::npos, byPlayWeek) << line << out_;
+    }
     EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2);
     EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] = 1 AND [Played] = 0"), 0);
     EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 8);
