@@ -130,6 +130,15 @@ TEST_F(TorqsimSeason, LeagueMatchesOneByOneWriteTheirFiguresAndMoveTheWeek) {
         }
     }
     EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2) << "the week's last result moved it";
+    // A quick match at Quebec is not a league game: it keeps the field the settings hold
+    // (artificial turf unless one is chosen).
+    std::string quick;
+    ASSERT_EQ(Sim({"match", "--home", "Quebec Citadelles", "--visitors", "Edmonton Northstars", "--json",
+                   "--quarter-minutes", "1"},
+                  &quick),
+              0)
+        << quick;
+    EXPECT_NE(quick.find("\"field\": \"TurfField.bmp\""), std::string::npos) << quick;
     EXPECT_GT(sacks + interceptions, 0) << "four matches without a sack or an interception prove nothing";
     for (const auto& [team, t] : expected) {
         SCOPED_TRACE(team);
