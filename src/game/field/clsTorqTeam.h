@@ -20,6 +20,13 @@ class Database;
 
 namespace torq {
 
+// What befell one side's passing in a match: its passer brought down before the throw, and
+// its passes caught by the other side.
+struct PassingLosses {
+    int32_t Sacked = 0;
+    int32_t Intercepted = 0;
+};
+
 class clsTorqTeam {
 public:
     // ---- Public fields, in their agreed order ----
@@ -54,8 +61,10 @@ public:
 
     // ---- Operations ----
     // Adds this match to the team's season row of the league database (one statement; the
-    // whole game result is written by WriteLeagueMatchResult in one transaction).
-    void SaveStats(int16_t TeamNum, platform::Database& league);
+    // whole game result is written by WriteLeagueMatchResult in one transaction). own and
+    // opponents are what befell this team's and the other team's passing.
+    void SaveStats(int16_t TeamNum, platform::Database& league, const PassingLosses& own,
+                   const PassingLosses& opponents);
     // Clears what a match counts (score, time-outs, the match's figures) before the next one;
     // the team's league row and season totals stay.
     void ResetMatchFigures();
@@ -114,7 +123,10 @@ void SetUpMatchPlayers();
 void FillLineUpsFromDepthCharts(int16_t playType);
 
 // Writes a league game's result at the end of a match: the schedule row of the week and home
-// team, then both teams' season rows, as one transaction (all or nothing).
-void WriteLeagueMatchResult(platform::Database& league, int16_t week);
+// team, then both teams' season rows, as one transaction (all or nothing). home and visitors
+// are what befell each side's passing (the match counts them), from which both teams' sacks
+// and interceptions are written.
+void WriteLeagueMatchResult(platform::Database& league, int16_t week, const PassingLosses& home,
+                            const PassingLosses& visitors);
 
 } // namespace torq

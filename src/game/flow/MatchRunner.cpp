@@ -6,6 +6,7 @@
 #include "game/flow/FrameSaver.h"
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/frmMain.h"
+#include "game/flow/frmMainRenderState.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/flow/modTorqGlobals.h"
 #include "game/league/LeagueStatements.h"
@@ -169,6 +170,8 @@ MatchReport RunMatch(const MatchRunOptions& options) {
     if (report.Error.empty()) report.Error = PrepareTeam(1, options.Home);
     if (report.Error.empty()) report.Error = PrepareTeam(2, options.Visitors);
     if (!report.Error.empty()) return report;
+    GameInfo().SetMatchField(Teams(1).StadiumType);
+    report.FieldPicture = FieldPictureName(GameInfo().FieldConditions);
 
     frmMain form;
     form.DrawFrames = options.Draw || !options.FramesFolder.empty();
@@ -211,7 +214,8 @@ std::string MatchReportJson(const MatchReport& r) {
     std::ostringstream o;
     o << "{\"seed\": " << r.Seed << ", \"quarters\": " << r.Quarters
       << ", \"game_seconds\": " << r.GameSeconds << ", \"plays\": " << r.Plays << ", \"frames\": " << r.Frames
-      << ", \"home\": " << TeamJson(r.Home) << ", \"visitors\": " << TeamJson(r.Visitors) << "}";
+      << ", \"field\": " << JsonString(r.FieldPicture) << ", \"home\": " << TeamJson(r.Home)
+      << ", \"visitors\": " << TeamJson(r.Visitors) << "}";
     return o.str();
 }
 

@@ -45,6 +45,7 @@ struct MatchReport {
     std::string Error; // why no match was played
     uint32_t Seed = 0;
     int32_t Quarters = 0, GameSeconds = 0, Plays = 0, Frames = 0;
+    std::string FieldPicture; // the field played on ("TurfField.bmp", "NormalField.bmp", ...)
     MatchTeamReport Home, Visitors;
     bool ResultWritten = false;
 };

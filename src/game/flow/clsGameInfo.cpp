@@ -1,11 +1,19 @@
-// The game situation's one piece of behaviour: the side of midfield goes to the scoreboard.
+// The game situation's behaviour: the side of midfield goes to the scoreboard, and the
+// match's field follows the kind of game.
 #include "game/flow/clsGameInfo.h"
+
+#include "game/league/StadiumField.h"
 
 namespace torq {
 
 void clsGameInfo::SetEndofField(int32_t value) {
     endofField_ = value;
     if (scoreBoard_) scoreBoard_->SetEndofField(value);
+}
+
+void clsGameInfo::SetMatchField(int64_t homeStadiumType) {
+    FieldConditions =
+        GameType == 1 ? league::FieldConditionsOfStadium(homeStadiumType) : ChosenFieldConditions;
 }
 
 void clsGameInfo::ResetLiveSituation() {

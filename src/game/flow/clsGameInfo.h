@@ -28,8 +28,11 @@ public:
     int16_t QuarterLength = 0;    // minutes
     int16_t PlayClockSeconds = 0; // the play clock's length
     bool UsePlayClock = true;
-    int16_t GameFrameSpeed = 50;   // milliseconds between animation frames
-    int32_t FieldConditions = 0;   // 1 grass, 2 snow, 3 mud, 0 or 4 artificial turf
+    int16_t GameFrameSpeed = 50; // milliseconds between animation frames
+    int32_t FieldConditions = 0; // 1 grass, 2 snow, 3 mud, 0 or 4 artificial turf
+    // The field chosen in "Settings": an exhibition is played on it, a league game on its home
+    // team's field (SetMatchField), so a league game never changes the choice.
+    int32_t ChosenFieldConditions = 0;
     int32_t TieGameResolution = 0; // 0 further periods, 1 sudden death, 2 end in a tie
     int32_t PlayerIDType = 0;      // 0 nothing, 1 numbers, 2 names beside the players
     bool ShowGoalPosts = true;
@@ -56,6 +59,11 @@ public:
     // the value on to the registered scoreboard at once.
     int32_t EndofField() const { return endofField_; }
     void SetEndofField(int32_t value);
+
+    // Sets FieldConditions for the coming match: in a league game (GameType 1) the field of
+    // the home team's stadium kind (the league's StadiumType), otherwise the field chosen in
+    // "Settings".
+    void SetMatchField(int64_t homeStadiumType);
 
     // Puts the live situation back to where a new match starts from; the settings stay.
     void ResetLiveSituation();

@@ -13,12 +13,20 @@
 
 namespace torq {
 
+namespace {
+// The match's count of a side's sacks suffered and passes intercepted, for its league totals.
+PassingLosses LossesOf(const MatchTeamTally& side) {
+    return PassingLosses{side.Sacks, side.Interceptions};
+}
+} // namespace
+
 void frmMain::EndMatch(bool save) {
     tmrPlayClock.SetEnabled(false);
     ReleasePresentation();
     if (GameInfo().GameType == 1 && save && LeagueDatabase && !Tally.ResultWritten) {
         try {
-            WriteLeagueMatchResult(*LeagueDatabase, GameInfo().WeekOfSched);
+            WriteLeagueMatchResult(*LeagueDatabase, GameInfo().WeekOfSched, LossesOf(Tally.Team[1]),
+                                   LossesOf(Tally.Team[2]));
             Tally.ResultWritten = true;
         } catch (const std::exception& e) {
             // The write is one transaction, so the league is as it was before the match: say

@@ -101,13 +101,14 @@ platform::PicturePtr frmGameSettings::FieldThumbnail(int code) {
 
 void frmGameSettings::ChooseField(int code) {
     GameInfo().FieldConditions = code;
+    GameInfo().ChosenFieldConditions = code;
     picture_->Picture = FieldThumbnail(code);
     Redraw();
 }
 
 void frmGameSettings::Open() {
     speed_->Value = GameInfo().GameFrameSpeed;
-    const int field = GameInfo().FieldConditions == 4 ? 0 : GameInfo().FieldConditions;
+    const int field = GameInfo().ChosenFieldConditions == 4 ? 0 : GameInfo().ChosenFieldConditions;
     picture_->Picture = FieldThumbnail(field);
     for (int i = 0; i < 3; ++i) ties_[static_cast<size_t>(i)]->Value = GameInfo().TieGameResolution == i;
     playClock_->Value = GameInfo().UsePlayClock;

@@ -179,6 +179,7 @@ bool frmGameSetup::ReadyForUse(FrontEndForm& fromForm) {
             GameInfo().QuarterLength = FieldAsInteger(facts.Field("QuarterLength"));
     };
     readFacts();
+    GameInfo().SetMatchField(Teams(1).StadiumType);
     settings_->Enabled = true;
     if (GameInfo().GameType == 1) {
         settings_->Enabled = false;

@@ -38,6 +38,16 @@ std::string RowText(const frmLeagueSchedule::Row& r, const platform::Recordset& 
            "\t" + std::to_string(r.Week) + "\t" + (r.Played ? "True" : "False");
 }
 
+// The games a week run decided, one line each with both scores ("Edmonton Northstars 17 at
+// Quebec Citadelles 24"), so the person sees what happened before the next week is listed.
+std::string WeekResultLines(const league::WeekRun& run) {
+    std::string text;
+    for (const league::LeagueMatchResult& r : run.Results)
+        text += Trimmed(r.Visitors.Name) + " " + std::to_string(r.Visitors.Score) + " at " +
+                Trimmed(r.Home.Name) + " " + std::to_string(r.Home.Score) + "\n";
+    return text;
+}
+
 } // namespace
 
 frmLeagueSchedule::frmLeagueSchedule() {
@@ -224,7 +234,7 @@ void frmLeagueSchedule::PlayWeek() {
             progressCount_ = count;
         });
     InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
-    std::string text;
+    std::string text = WeekResultLines(run);
     for (const std::string& failure : run.Failures) text += failure + "\n";
     if (run.Advanced)
         text += "Week " + std::to_string(week) + " is complete. Week " + std::to_string(run.CurrentWeek) +

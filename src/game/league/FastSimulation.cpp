@@ -69,14 +69,24 @@ bool ReadLogos(platform::Database& league, FastSimOutcome& outcome) {
     return true;
 }
 
+// A team's season figures from the two simulated halves of the game: its own draws are what it
+// did (its sacks and interceptions are made on defence), the opponent's what was done to it.
 TeamGameTotals Totals(const std::string& name, const clsSimulateGame& own, const clsSimulateGame& opponent) {
-    return TeamGameTotals{name,
-                          own.TotalPointsScored,
-                          opponent.TotalPointsScored,
-                          own.PassAttempts,
-                          own.PassCompletions,
-                          own.RunAttempts,
-                          own.RushingYardage};
+    TeamGameTotals t;
+    t.TeamName = name;
+    t.PointsFor = own.TotalPointsScored;
+    t.PointsAgainst = opponent.TotalPointsScored;
+    t.PassAttempts = own.PassAttempts;
+    t.PassCompletions = own.PassCompletions;
+    t.RushingAttempts = own.RunAttempts;
+    t.RushingYards = own.RushingYardage;
+    t.SacksFor = own.SacksFor;
+    t.SacksAgainst = opponent.SacksFor;
+    t.InterceptionsFor = own.InterceptionsFor;
+    t.InterceptionsAgainst = opponent.InterceptionsFor;
+    t.TotalYardsFor = own.GrossYards;
+    t.TotalYardsAgainst = opponent.GrossYards;
+    return t;
 }
 
 std::string Slash(int32_t a, int32_t b) {

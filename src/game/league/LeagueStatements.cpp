@@ -77,10 +77,12 @@ int AddGameToTeam(Database& db, const TeamGameTotals& team) {
                       ", [StatsPassCompletions] = COALESCE([StatsPassCompletions], 0) + ?"
                       ", [StatsRushingAttempts] = COALESCE([StatsRushingAttempts], 0) + ?"
                       ", [StatsRushingYards] = COALESCE([StatsRushingYards], 0) + ?"
-                      ", [StatsSacksFor] = COALESCE([StatsSacksFor], 0) + 1"
-                      ", [StatsSacksAgainst] = COALESCE([StatsSacksAgainst], 0) + 1"
-                      ", [StatsInterceptionsFor] = COALESCE([StatsInterceptionsFor], 0) + 1"
-                      ", [StatsInterceptionsAgainst] = COALESCE([StatsInterceptionsAgainst], 0) + 1";
+                      ", [StatsSacksFor] = COALESCE([StatsSacksFor], 0) + ?"
+                      ", [StatsSacksAgainst] = COALESCE([StatsSacksAgainst], 0) + ?"
+                      ", [StatsInterceptionsFor] = COALESCE([StatsInterceptionsFor], 0) + ?"
+                      ", [StatsInterceptionsAgainst] = COALESCE([StatsInterceptionsAgainst], 0) + ?"
+                      ", [StatsTotalYardsFor] = COALESCE([StatsTotalYardsFor], 0) + ?"
+                      ", [StatsTotalYardsAgainst] = COALESCE([StatsTotalYardsAgainst], 0) + ?";
     if (team.PointsFor > team.PointsAgainst)
         sql += ", [W] = COALESCE([W], 0) + 1, [P] = COALESCE([P], 0) + 2";
     else if (team.PointsFor < team.PointsAgainst)
@@ -89,7 +91,20 @@ int AddGameToTeam(Database& db, const TeamGameTotals& team) {
         sql += ", [T] = COALESCE([T], 0) + 1, [P] = COALESCE([P], 0) + 1";
     sql += " Where [TeamName] = ?";
     return db.Execute(sql, {team.PointsFor, team.PointsAgainst, team.PassAttempts, team.PassCompletions,
-                            team.RushingAttempts, team.RushingYards, team.TeamName});
+                            team.RushingAttempts, team.RushingYards, team.SacksFor, team.SacksAgainst,
+                            team.InterceptionsFor, team.InterceptionsAgainst, team.TotalYardsFor,
+                            team.TotalYardsAgainst, team.TeamName});
+}
+
+bool AdvanceWeekIfComplete(Database& db) {
+    const int16_t week = CurrentWeekOfSchedule(db);
+    Recordset open = db.Query(
+        "Select count(*) from [Schedule] Where [WeekNumber] = ? AND COALESCE([Played], 0) = 0", {week});
+    if (open.Field(size_t{0}).AsInteger() > 0) return false;
+    const std::optional<int16_t> next = NextScheduledWeek(db, week);
+    if (!next) return false;
+    SetCurrentWeekOfSchedule(db, *next);
+    return true;
 }
 
 void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) {
@@ -107,6 +122,7 @@ void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) 
     require(AddGameToTeam(db, result.Home), "team " + result.Home.TeamName);
     require(AddGameToTeam(db, result.Visitors), "team " + result.Visitors.TeamName);
     if (order == ResultOrder::TeamsFirst) schedule();
+    AdvanceWeekIfComplete(db);
     transaction.Commit();
 }
 

@@ -30,7 +30,9 @@ platform::Recordset TeamRow(platform::Database& db, const std::string& teamName)
 platform::Recordset LeagueGameSettings(platform::Database& db);
 
 // ---- Writing a game result ------------------------------------------------------------
-// What one team adds to its season row for one game.
+// What one team adds to its season row for one game. "For" is what the team did to the other
+// side (sacks of the other passer, passes it intercepted, yards it gained), "Against" what the
+// other side did to it.
 struct TeamGameTotals {
     std::string TeamName;
     int32_t PointsFor = 0;
@@ -39,15 +41,21 @@ struct TeamGameTotals {
     int32_t PassCompletions = 0;
     int32_t RushingAttempts = 0;
     int32_t RushingYards = 0;
+    int32_t SacksFor = 0;
+    int32_t SacksAgainst = 0;
+    int32_t InterceptionsFor = 0;
+    int32_t InterceptionsAgainst = 0;
+    int32_t TotalYardsFor = 0; // passing plus rushing yards
+    int32_t TotalYardsAgainst = 0;
 };
 
 // The schedule row of week w and home team: scores, marked played. A row already played is
 // left alone, so no game ever gets a second result. Returns the rows changed.
 int WriteScheduleResult(platform::Database& db, int32_t week, const std::string& homeTeam, int32_t homeScore,
                         int32_t visitorScore);
-// Adds one game to a team's season row: the totals, the four game counters (1 each), and a
-// win (W + 1, P + 2), a loss (L + 1) or a tie (T + 1, P + 1). Null columns count as 0.
-// Returns the rows changed.
+// Adds one game to a team's season row: the totals (points, passing, rushing, sacks,
+// interceptions, total yards) and a win (W + 1, P + 2), a loss (L + 1) or a tie (T + 1,
+// P + 1). Null columns count as 0. Returns the rows changed.
 int AddGameToTeam(platform::Database& db, const TeamGameTotals& team);
 
 struct GameResult {
@@ -56,10 +64,17 @@ struct GameResult {
     TeamGameTotals Visitors;
 };
 
+// When every game of the current week is played, makes the next week that has games the
+// current week. True when the week moved; false when a game is still open or the season is
+// over.
+bool AdvanceWeekIfComplete(platform::Database& db);
+
 // The order in which the three rows are written: a played league match writes the schedule
-// row first, the fast simulation the team rows first. Either way it is one transaction; a
-// row that is not there (no such game or team, or the game played already) throws
-// platform::DatabaseError and nothing is written.
+// row first, the fast simulation the team rows first. Either way it is one transaction, which
+// also moves the league on to its next week when this was the current week's last open game
+// (however the game was decided, the week never waits for anything else). A row that is not
+// there (no such game or team, or the game played already) throws platform::DatabaseError and
+// nothing is written: neither the result nor the week.
 enum class ResultOrder { ScheduleFirst, TeamsFirst };
 void WriteGameResult(platform::Database& db, const GameResult& result,
                      ResultOrder order = ResultOrder::ScheduleFirst);

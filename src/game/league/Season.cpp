@@ -18,16 +18,6 @@ std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week
     return games;
 }
 
-bool AdvanceWeekIfComplete(platform::Database& league) {
-    const int16_t week = CurrentWeekOfSchedule(league);
-    for (const ScheduledGameRow& g : WeekGames(league, week))
-        if (!g.Played) return false;
-    const std::optional<int16_t> next = NextScheduledWeek(league, week);
-    if (!next) return false;
-    SetCurrentWeekOfSchedule(league, *next);
-    return true;
-}
-
 WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play, const GameStartingFn& starting) {
     WeekRun run;
     run.Week = CurrentWeekOfSchedule(league);
@@ -51,8 +41,9 @@ WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play, cons
         else
             run.Failures.push_back(game + result.Error);
     }
-    run.Advanced = AdvanceWeekIfComplete(league);
+    AdvanceWeekIfComplete(league);
     run.CurrentWeek = CurrentWeekOfSchedule(league);
+    run.Advanced = run.CurrentWeek != run.Week;
     return run;
 }
 

@@ -24,11 +24,6 @@ struct ScheduledGameRow {
 // The games of one week in the schedule's order.
 std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week);
 
-// When every game of the current week is played, makes the next week that has games the
-// current week. True when the week moved; false when a game is still open or the season is
-// over.
-bool AdvanceWeekIfComplete(platform::Database& league);
-
 // Decides one game; it writes the result itself (a child torqsim does) and reports it.
 using PlayGameFn = std::function<LeagueMatchResult(const ScheduledGameRow& game)>;
 // Told before each game: its number from 1, the number of games to play, the game.
@@ -43,7 +38,8 @@ struct WeekRun {
 };
 
 // Decides every unplayed game of the current week through play (each checked as "Play
-// Selected" checks it first), then advances the week when it is complete.
+// Selected" checks it first). The last game's result moves the week on; a week found complete
+// without a game to play (a league written before results moved it) is moved on here.
 WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play,
                         const GameStartingFn& starting = {});
 

@@ -277,6 +277,61 @@ TEST_F(LeagueScreens, APlayedLeagueMatchIsWrittenAndTheScheduleShowsIt) {
     EXPECT_TRUE(game->Played) << "the schedule was read again after the match";
 }
 
+// Week 1 decided game by game, every way the schedule offers but "Play Week": the last result
+// moves the league to week 2, whose games "Play Selected" then takes.
+TEST_F(LeagueScreens, DecidingTheWeeksGamesOneByOneMovesTheLeagueOn) {
+    folder_->SetQuarterLength(1);
+    torq::InstallMatchWindow();
+    const std::string computerModes = Click("Options") +
+                                      "click \"Home Play Mode\"\nclick \"Computer Mode\"\n" +
+                                      "click \"Away Play Mode\"\nclick \"Computer Mode\"\n" + Click("Done");
+    auto play = [&](const std::string& visitors) {
+        return Click(visitors) + Click("Play Selected") + computerModes +
+               "click \"Kick Off\"\nwait 3600000\n";
+    };
+    const fs::path file = work_ / "script.txt";
+    std::ofstream(file) << "click \"OK\"\nwait 100\nkey Space press\nwait 100\nclick \"League\"\nwait 100\n"
+                        << Click("Schedule") << Click("St. John's Whalers") << Click("Simulate")
+                        << Click("Done") << Click("Winnipeg Voyageurs") << Click("Fast Sim.") << Click("Done")
+                        << play("Edmonton Northstars")
+                        << play("Ottawa Lumberjacks")
+                        // Week 2's game at Calgary, now the current week's.
+                        << Click("Ottawa Lumberjacks") << Click("Play Selected") << "end\n";
+    const torq::testing::FrontEndRunResult run =
+        torq::testing::RunFrontEnd(file, home_, torq::MatchStarter(), 5);
+    ASSERT_EQ(run.Code, 0) << run.Out;
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] = 1 AND [Played] = 0"), 0)
+        << run.Out;
+    EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 8);
+    EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2);
+    EXPECT_EQ(run.Out.find("You must finish week"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.LastSink, &torq::GameSetupForm()) << "week 2's game was taken";
+    EXPECT_EQ(torq::GameInfo().WeekOfSched, 2);
+    EXPECT_EQ(torq::Teams(1).Name, "Calgary Chinooks");
+}
+
+// The league's field goes with the home team's stadium; quick play keeps the field chosen in
+// "Settings" before and after a league game.
+TEST_F(LeagueScreens, ALeagueGameIsSetUpOnItsHomeFieldAndQuickPlayKeepsTheChosenOne) {
+    const std::string quickPlay =
+        Click("Quick Play") + Click("Edmonton Northstars") + Click("Calgary Chinooks") + Click("Next");
+    const std::string toTitle = Click("Back") + Click("Back");
+    // From the league menu: a quick play with a muddy field chosen, then Quebec's league game.
+    const std::string script = Click("Done") + quickPlay + Click("Settings") + Click("Muddy Field") +
+                               Click("Done") + toTitle + Click("League") + Click("Schedule") +
+                               Click("Edmonton Northstars") + Click("Play Selected");
+    ASSERT_EQ(Run(script), 0) << out_;
+    ASSERT_EQ(lastSink_, &torq::GameSetupForm());
+    EXPECT_EQ(torq::Teams(1).Name, "Quebec Citadelles");
+    EXPECT_EQ(torq::GameInfo().FieldConditions, 2) << "Quebec plays on snow";
+    EXPECT_FALSE(torq::GameSetupForm().SettingsButton().Enabled);
+
+    // The same process, back to a quick play: the muddy field again.
+    ASSERT_EQ(Run(Click("Done") + quickPlay), 0) << out_;
+    ASSERT_EQ(lastSink_, &torq::GameSetupForm());
+    EXPECT_EQ(torq::GameInfo().FieldConditions, 3);
+}
+
 TEST_F(LeagueScreens, FastSimWritesOneResultOnceAndTheStandingsShowIt) {
     // The week's only game with these visitors, played or not.
     const std::string game = "Edmonton Northstars";
@@ -339,6 +394,16 @@ TEST_F(LeagueScreens, PlayWeekDecidesTheWeeksOpenGamesAndMovesToTheNextWeek) {
               0)
         << out_;
     EXPECT_NE(out_.find("Week 1 is complete. Week 2 is the current week now."), std::string::npos) << out_;
+    // The message lists the games "Play Week" decided with their scores, and only those.
+    platform::Recordset games = League()->Query(
+        "SELECT [VisitingTeam], [VScore], [HomeTeam], [HScore] FROM [Schedule] WHERE [WeekNumber] = 1");
+    for (; !games.EndOfFile(); games.MoveNext()) {
+        const std::string line = games.Field(size_t{0}).AsText() + " " + games.Field(size_t{1}).AsText() +
+                                 " at " + games.Field(size_t{2}).AsText() + " " +
+                                 games.Field(size_t{3}).AsText() + "\n";
+        const bool byPlayWeek = games.Field(size_t{2}).AsText() != "Quebec Citadelles";
+        EXPECT_EQ(out_.find(line) != std::string::npos, byPlayWeek) << line << out_;
+    }
     EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2);
     EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] = 1 AND [Played] = 0"), 0);
     EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 8);

@@ -43,10 +43,11 @@ protected:
             "P INTEGER, StatsPointsFor INTEGER, StatsPointsAgainst INTEGER, StatsPassAttempts INTEGER, "
             "StatsPassCompletions INTEGER, StatsRushingAttempts INTEGER, StatsRushingYards INTEGER, "
             "StatsSacksFor INTEGER, StatsSacksAgainst INTEGER, StatsInterceptionsFor INTEGER, "
-            "StatsInterceptionsAgainst INTEGER)");
+            "StatsInterceptionsAgainst INTEGER, StatsTotalYardsFor INTEGER, StatsTotalYardsAgainst INTEGER)");
         int logo = 3;
         for (const char* team : {kWhalers, kGales, kTides, kHarbour})
-            db->Execute("INSERT INTO [Teams] VALUES (?, ?, 1, 0, 0, 2, 20, 10, 30, 20, 25, 100, 1, 1, 1, 1)",
+            db->Execute("INSERT INTO [Teams] VALUES (?, ?, 1, 0, 0, 2, 20, 10, 30, 20, 25, 100, 1, 1, 1, 1, "
+                        "300, 280)",
                         {team, std::to_string(logo++)});
         db->Execute("CREATE TABLE [Schedule] (WeekNumber INTEGER, VisitingTeam TEXT, VScore INTEGER, "
                     "HomeTeam TEXT, HScore INTEGER, Played INTEGER)");
@@ -115,9 +116,10 @@ TEST_F(FastSim, WritesExactlyOneResultAndTheStandingsFollow) {
         const char* team;
         int32_t own, other;
         const clsSimulateGame& game;
+        const clsSimulateGame& opponent;
     };
-    for (Expect e :
-         {Expect{kWhalers, home, visitors, run.Home}, Expect{kGales, visitors, home, run.Visitors}}) {
+    for (Expect e : {Expect{kWhalers, home, visitors, run.Home, run.Visitors},
+                     Expect{kGales, visitors, home, run.Visitors, run.Home}}) {
         const bool win = e.own > e.other, loss = e.own < e.other, tie = e.own == e.other;
         EXPECT_EQ(Team(e.team, "W"), 1 + win) << e.team;
         EXPECT_EQ(Team(e.team, "L"), 0 + loss) << e.team;
@@ -129,7 +131,17 @@ TEST_F(FastSim, WritesExactlyOneResultAndTheStandingsFollow) {
         EXPECT_EQ(Team(e.team, "StatsPassCompletions"), 20 + e.game.PassCompletions) << e.team;
         EXPECT_EQ(Team(e.team, "StatsRushingAttempts"), 25 + e.game.RunAttempts) << e.team;
         EXPECT_EQ(Team(e.team, "StatsRushingYards"), 100 + e.game.RushingYardage) << e.team;
-        EXPECT_EQ(Team(e.team, "StatsSacksFor"), 2) << e.team;
+        // The drawn sacks and interceptions are the team's own on defence; the other side's
+        // count against it. Total yards are passing plus rushing.
+        EXPECT_EQ(Team(e.team, "StatsSacksFor"), 1 + e.game.SacksFor) << e.team;
+        EXPECT_EQ(Team(e.team, "StatsSacksAgainst"), 1 + e.opponent.SacksFor) << e.team;
+        EXPECT_EQ(Team(e.team, "StatsInterceptionsFor"), 1 + e.game.InterceptionsFor) << e.team;
+        EXPECT_EQ(Team(e.team, "StatsInterceptionsAgainst"), 1 + e.opponent.InterceptionsFor) << e.team;
+        EXPECT_EQ(Team(e.team, "StatsTotalYardsFor"), 300 + e.game.PassingYardage + e.game.RushingYardage)
+            << e.team;
+        EXPECT_EQ(Team(e.team, "StatsTotalYardsAgainst"),
+                  280 + e.opponent.PassingYardage + e.opponent.RushingYardage)
+            << e.team;
     }
     // The teams of the other game are untouched.
     for (const char* team : {kTides, kHarbour}) EXPECT_EQ(Team(team, "P"), 2) << team;
@@ -226,8 +238,11 @@ TEST_F(FastSim, TeamWithoutARowIsRefusedBeforeAnyWrite) {
 TEST_F(FastSim, CurrentWeekBelowOneCountsAsWeekOne) {
     db->Execute("UPDATE [League] SET CurrentWeekOfSchedule = 0");
     db->Execute("UPDATE [Schedule] SET Played = 0");
-    EXPECT_TRUE(FastSimGame(*db, 1, kWhalers, kGales).Simulated());
     EXPECT_EQ(FastSimGame(*db, 2, kWhalers, kGales).Message, "You must finish week 1 of the schedule.");
+    EXPECT_TRUE(FastSimGame(*db, 1, kWhalers, kGales).Simulated());
+    // Week 1's only game is decided, so the simulation's result moved the league on.
+    EXPECT_EQ(CurrentWeekOfSchedule(*db), 2);
+    EXPECT_TRUE(FastSimGame(*db, 2, kWhalers, kGales).Simulated());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
             "P INTEGER, StatsPointsFor INTEGER, StatsPointsAgainst INTEGER, StatsPassAttempts INTEGER, "
             "StatsPassCompletions INTEGER, StatsRushingAttempts INTEGER, StatsRushingYards INTEGER, "
             "StatsSacksFor INTEGER, StatsSacksAgainst INTEGER, StatsInterceptionsFor INTEGER, "
-            "StatsInterceptionsAgainst INTEGER)");
+            "StatsInterceptionsAgainst INTEGER, StatsTotalYardsFor INTEGER, StatsTotalYardsAgainst INTEGER)");
         AddTeam("St. John's Whalers", "O'Brien Division");
         AddTeam("Halifax Gales", "O'Brien Division");
         AddTeam("Moncton Tides", "Fundy");
@@ -36,15 +36,23 @@ protected:
         db->Execute("INSERT INTO [Schedule] VALUES (3, ?, 0, ?, 0, 0)", {"Moncton Tides", "Halifax Gales"});
     }
     void AddTeam(const std::string& name, const std::string& division) {
-        db->Execute("INSERT INTO [Teams] VALUES (?, ?, 1, 1, 0, 2, 40, 30, 50, 30, 40, 200, 2, 2, 2, 2)",
-                    {name, division});
+        db->Execute(
+            "INSERT INTO [Teams] VALUES (?, ?, 1, 1, 0, 2, 40, 30, 50, 30, 40, 200, 2, 2, 2, 2, 500, 450)",
+            {name, division});
     }
     int64_t TeamValue(const std::string& team, const std::string& column) {
         platform::Recordset rs = TeamRow(*db, team);
         return rs.Field(column).AsInteger();
     }
     static TeamGameTotals Totals(const std::string& name, int pointsFor, int pointsAgainst) {
-        return TeamGameTotals{name, pointsFor, pointsAgainst, 30, 18, 25, 140};
+        TeamGameTotals t{name, pointsFor, pointsAgainst, 30, 18, 25, 140};
+        t.SacksFor = 3;
+        t.SacksAgainst = 1;
+        t.InterceptionsFor = 2;
+        t.InterceptionsAgainst = 0;
+        t.TotalYardsFor = 310;
+        t.TotalYardsAgainst = 290;
+        return t;
     }
     platform::DatabasePtr db;
 };
@@ -96,8 +104,13 @@ TEST_F(League, WinLossAndTieUpdateTheRecord) {
         EXPECT_EQ(TeamValue(h, "StatsPointsAgainst"), 30 + c.visitors);
         EXPECT_EQ(TeamValue(v, "StatsPointsAgainst"), 30 + c.home);
         EXPECT_EQ(TeamValue(v, "StatsRushingYards"), 340);
-        EXPECT_EQ(TeamValue(v, "StatsSacksFor"), 3);
-        EXPECT_EQ(TeamValue(v, "StatsInterceptionsAgainst"), 3);
+        // Each game adds its own counts, not one a game.
+        EXPECT_EQ(TeamValue(v, "StatsSacksFor"), 2 + 3);
+        EXPECT_EQ(TeamValue(v, "StatsSacksAgainst"), 2 + 1);
+        EXPECT_EQ(TeamValue(v, "StatsInterceptionsFor"), 2 + 2);
+        EXPECT_EQ(TeamValue(v, "StatsInterceptionsAgainst"), 2 + 0);
+        EXPECT_EQ(TeamValue(h, "StatsTotalYardsFor"), 500 + 310);
+        EXPECT_EQ(TeamValue(h, "StatsTotalYardsAgainst"), 450 + 290);
         platform::Recordset game = ScheduleWeek(*db, 1);
         EXPECT_EQ(game.Field("HScore").AsInteger(), c.home);
         EXPECT_EQ(game.Field("VScore").AsInteger(), c.visitors);
@@ -150,7 +163,11 @@ TEST_F(League, AMatchResultFromTheTwoTeams) {
     Teams(2).Name = "St. John's Whalers";
     Teams(2).Score = 27;
     Teams(2).RushYards = 95;
-    WriteLeagueMatchResult(*db, 2);
+    Teams(1).PassYards = 180;
+    Teams(1).RushYards = 40;
+    Teams(2).PassYards = 120;
+    // The home passer was sacked 4 times and intercepted once; the visitors' once and twice.
+    WriteLeagueMatchResult(*db, 2, PassingLosses{4, 1}, PassingLosses{1, 2});
     EXPECT_EQ(TeamValue("St. John's Whalers", "StatsPointsAgainst"), 30 + 13)
         << "the visitors' points against";
     EXPECT_EQ(TeamValue("St. John's Whalers", "StatsRushingYards"), 200 + 95);
@@ -158,11 +175,56 @@ TEST_F(League, AMatchResultFromTheTwoTeams) {
     EXPECT_EQ(TeamValue("Moncton Tides", "StatsPointsAgainst"), 30 + 27);
     EXPECT_EQ(TeamValue("Moncton Tides", "StatsPassAttempts"), 50 + 22);
     EXPECT_EQ(TeamValue("Moncton Tides", "L"), 2);
+    struct Expect {
+        const char* team;
+        int sacksFor, sacksAgainst, interceptionsFor, interceptionsAgainst, yardsFor, yardsAgainst;
+    };
+    for (Expect e : {Expect{"Moncton Tides", 1, 4, 2, 1, 180 + 40, 120 + 95},
+                     Expect{"St. John's Whalers", 4, 1, 1, 2, 120 + 95, 180 + 40}}) {
+        SCOPED_TRACE(e.team);
+        EXPECT_EQ(TeamValue(e.team, "StatsSacksFor"), 2 + e.sacksFor);
+        EXPECT_EQ(TeamValue(e.team, "StatsSacksAgainst"), 2 + e.sacksAgainst);
+        EXPECT_EQ(TeamValue(e.team, "StatsInterceptionsFor"), 2 + e.interceptionsFor);
+        EXPECT_EQ(TeamValue(e.team, "StatsInterceptionsAgainst"), 2 + e.interceptionsAgainst);
+        EXPECT_EQ(TeamValue(e.team, "StatsTotalYardsFor"), 500 + e.yardsFor);
+        EXPECT_EQ(TeamValue(e.team, "StatsTotalYardsAgainst"), 450 + e.yardsAgainst);
+    }
     platform::Recordset week = db->Query("SELECT * FROM [Schedule] WHERE WeekNumber = 2 AND HomeTeam = ? "
                                          "AND VisitingTeam = ?",
                                          {"Moncton Tides", "St. John's Whalers"});
     EXPECT_EQ(week.Field("HScore").AsInteger(), 13);
     EXPECT_EQ(week.Field("VScore").AsInteger(), 27);
+}
+
+TEST_F(League, TheLastResultOfTheWeekMovesTheLeagueOn) {
+    // Week 2 has one game, so its result completes the week; week 3 follows.
+    for (ResultOrder order : {ResultOrder::ScheduleFirst, ResultOrder::TeamsFirst}) {
+        SetUp();
+        WriteGameResult(*db, GameResult{2, Totals("Moncton Tides", 7, 3), Totals("St. John's Whalers", 3, 7)},
+                        order);
+        EXPECT_EQ(CurrentWeekOfSchedule(*db), 3);
+    }
+    // Week 3 is the last: its result leaves the league on it.
+    WriteGameResult(*db, GameResult{3, Totals("Halifax Gales", 7, 3), Totals("Moncton Tides", 3, 7)});
+    EXPECT_EQ(CurrentWeekOfSchedule(*db), 3);
+}
+
+TEST_F(League, AWeekWithAGameLeftStaysAndAFailedLastResultMovesNothing) {
+    db->Execute("INSERT INTO [Schedule] VALUES (2, ?, 0, ?, 0, 0)", {"Halifax Gales", "Nowhere Wanderers"});
+    WriteGameResult(*db, GameResult{2, Totals("Moncton Tides", 7, 3), Totals("St. John's Whalers", 3, 7)});
+    EXPECT_EQ(CurrentWeekOfSchedule(*db), 2) << "a game of week 2 is still open";
+
+    // The week's last game cannot be written whole (the home team has no row): neither its
+    // result nor the week changes.
+    EXPECT_THROW(WriteGameResult(
+                     *db, GameResult{2, Totals("Nowhere Wanderers", 10, 0), Totals("Halifax Gales", 0, 10)}),
+                 platform::DatabaseError);
+    EXPECT_EQ(CurrentWeekOfSchedule(*db), 2);
+    EXPECT_EQ(db->Query("SELECT count(*) FROM [Schedule] WHERE Played <> 0 AND WeekNumber = 2")
+                  .Field(size_t{0})
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(TeamValue("Halifax Gales", "L"), 1);
 }
 
 } // namespace

@@ -30,11 +30,12 @@ protected:
         db = platform::Database::InMemory();
         db->Execute("CREATE TABLE [League] (CurrentWeekOfSchedule INTEGER)");
         db->Execute("INSERT INTO [League] VALUES (1)");
-        db->Execute("CREATE TABLE [Teams] (TeamName TEXT, W INTEGER, L INTEGER, T INTEGER, P INTEGER, "
-                    "StatsPointsFor INTEGER, StatsPointsAgainst INTEGER, StatsPassAttempts INTEGER, "
-                    "StatsPassCompletions INTEGER, StatsRushingAttempts INTEGER, StatsRushingYards INTEGER, "
-                    "StatsSacksFor INTEGER, StatsSacksAgainst INTEGER, StatsInterceptionsFor INTEGER, "
-                    "StatsInterceptionsAgainst INTEGER)");
+        db->Execute(
+            "CREATE TABLE [Teams] (TeamName TEXT, W INTEGER, L INTEGER, T INTEGER, P INTEGER, "
+            "StatsPointsFor INTEGER, StatsPointsAgainst INTEGER, StatsPassAttempts INTEGER, "
+            "StatsPassCompletions INTEGER, StatsRushingAttempts INTEGER, StatsRushingYards INTEGER, "
+            "StatsSacksFor INTEGER, StatsSacksAgainst INTEGER, StatsInterceptionsFor INTEGER, "
+            "StatsInterceptionsAgainst INTEGER, StatsTotalYardsFor INTEGER, StatsTotalYardsAgainst INTEGER)");
         for (const char* team : kTeams)
             db->Execute("INSERT INTO [Teams] (TeamName, W, L, T, P) VALUES (?, 0, 0, 0, 0)", {team});
         db->Execute("CREATE TABLE [Schedule] (WeekNumber INTEGER, VisitingTeam TEXT, VScore INTEGER, "
