@@ -19,7 +19,10 @@
 #include "platform/Database.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
+#include <thread>
 #include <unistd.h>
 
 #include <cstdint>
@@ -340,14 +343,21 @@ int RunSeason(const SeasonOptions& s) {
     }
     torq::league::ShareProgramFolderWithChildren();
     std::optional<uint32_t> seed = s.Seed;
-    auto play = [&](const torq::league::ScheduledGameRow& g) {
+    // Seeds are handed out in the schedule's order before the games run, so the same seed
+    // gives the same season however the games overlap.
+    auto prepare =
+        [&](const torq::league::ScheduledGameRow& g) -> std::function<torq::league::LeagueMatchResult()> {
         const std::optional<uint32_t> gameSeed = seed;
         if (seed) ++*seed; // every game its own match, and the same season for the same seed
-        return torq::league::RunLeagueMatchProcess(leagueName, g.Week, g.Home, g.Visitors, gameSeed);
+        return [leagueName, g, gameSeed] {
+            return torq::league::RunLeagueMatchProcess(leagueName, g.Week, g.Home, g.Visitors, gameSeed);
+        };
     };
+    // A week's games are played on all cores at once, each by its own child.
+    const int together = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool failed = false;
     for (;;) {
-        const torq::league::WeekRun run = torq::league::PlayCurrentWeek(*league, play);
+        const torq::league::WeekRun run = torq::league::PlayCurrentWeekTogether(*league, prepare, together);
         PrintWeek(run);
         failed = failed || !run.Failures.empty();
         if (s.CurrentWeekOnly || !run.Advanced || !run.Failures.empty()) break;

@@ -3,6 +3,9 @@
 #include "game/league/LeagueStatements.h"
 #include "platform/Database.h"
 
+#include <algorithm>
+#include <future>
+
 namespace torq::league {
 
 std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week) {
@@ -18,32 +21,72 @@ std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week
     return games;
 }
 
+namespace {
+
+// The week's open games that pass the same checks as "Play Selected"; the others go to the
+// run's failures.
+std::vector<ScheduledGameRow> OpenGames(platform::Database& league, WeekRun* run) {
+    std::vector<ScheduledGameRow> open;
+    for (ScheduledGameRow& g : WeekGames(league, run->Week)) {
+        if (g.Played) continue;
+        const GameCheck check = CheckScheduledGame(league, g.Week, g.Home, g.Visitors);
+        if (!check.Ok()) {
+            run->Failures.push_back(GameLabel(g) + check.Message);
+            continue;
+        }
+        open.push_back(std::move(g));
+    }
+    return open;
+}
+
+void Record(const ScheduledGameRow& g, LeagueMatchResult result, WeekRun* run) {
+    if (result.Played)
+        run->Results.push_back(std::move(result));
+    else
+        run->Failures.push_back(GameLabel(g) + result.Error);
+}
+
+void Finish(platform::Database& league, WeekRun* run) {
+    AdvanceWeekIfComplete(league);
+    run->CurrentWeek = CurrentWeekOfSchedule(league);
+    run->Advanced = run->CurrentWeek != run->Week;
+}
+
+} // namespace
+
+std::string GameLabel(const ScheduledGameRow& g) {
+    return "Week " + std::to_string(g.Week) + ", " + g.Visitors + " at " + g.Home + ": ";
+}
+
 WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play, const GameStartingFn& starting) {
     WeekRun run;
     run.Week = CurrentWeekOfSchedule(league);
-    std::vector<ScheduledGameRow> open;
-    for (ScheduledGameRow& g : WeekGames(league, run.Week))
-        if (!g.Played) open.push_back(std::move(g));
+    const std::vector<ScheduledGameRow> open = OpenGames(league, &run);
     int index = 0;
     for (const ScheduledGameRow& g : open) {
-        ++index;
-        const std::string game =
-            "Week " + std::to_string(g.Week) + ", " + g.Visitors + " at " + g.Home + ": ";
-        const GameCheck check = CheckScheduledGame(league, g.Week, g.Home, g.Visitors);
-        if (!check.Ok()) {
-            run.Failures.push_back(game + check.Message);
-            continue;
-        }
-        if (starting) starting(index, static_cast<int>(open.size()), g);
-        LeagueMatchResult result = play(g);
-        if (result.Played)
-            run.Results.push_back(std::move(result));
-        else
-            run.Failures.push_back(game + result.Error);
+        if (starting) starting(++index, static_cast<int>(open.size()), g);
+        Record(g, play(g), &run);
     }
-    AdvanceWeekIfComplete(league);
-    run.CurrentWeek = CurrentWeekOfSchedule(league);
-    run.Advanced = run.CurrentWeek != run.Week;
+    Finish(league, &run);
+    return run;
+}
+
+WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together) {
+    WeekRun run;
+    run.Week = CurrentWeekOfSchedule(league);
+    const std::vector<ScheduledGameRow> open = OpenGames(league, &run);
+    std::vector<std::future<LeagueMatchResult>> running;
+    size_t recorded = 0;
+    for (const ScheduledGameRow& g : open) {
+        // Waits for the oldest game still running once `together` are.
+        if (static_cast<int>(running.size() - recorded) >= std::max(1, together)) {
+            Record(open[recorded], running[recorded].get(), &run);
+            ++recorded;
+        }
+        running.push_back(std::async(std::launch::async, prepare(g)));
+    }
+    for (; recorded < running.size(); ++recorded) Record(open[recorded], running[recorded].get(), &run);
+    Finish(league, &run);
     return run;
 }
 

@@ -21,6 +21,9 @@ struct ScheduledGameRow {
     bool Played = false;
 };
 
+// "Week 3, Visitors at Home: ", the start of a line about a game.
+std::string GameLabel(const ScheduledGameRow& game);
+
 // The games of one week in the schedule's order.
 std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week);
 
@@ -42,5 +45,14 @@ struct WeekRun {
 // without a game to play (a league written before results moved it) is moved on here.
 WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play,
                         const GameStartingFn& starting = {});
+
+// Sets one game up on the calling thread, in the schedule's order (its seed, say), and returns
+// the work that decides it, which may run on another thread.
+using PrepareGameFn = std::function<std::function<LeagueMatchResult()>(const ScheduledGameRow& game)>;
+
+// As PlayCurrentWeek, with up to `together` games decided at once (each by its own child
+// torqsim, each writing its own result in its own transaction). The results keep the
+// schedule's order.
+WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together);
 
 } // namespace torq::league

@@ -7,7 +7,11 @@
 #include "platform/Files.h"
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <unistd.h>
 
@@ -122,6 +126,53 @@ TEST_F(Season, AWeekWithAGameLeftStaysTheCurrentWeek) {
     run = PlayCurrentWeek(*db, [this](const ScheduledGameRow& g) { return Write(g); });
     EXPECT_EQ(played, std::vector<std::string>{kTeams[1]});
     EXPECT_EQ(run.CurrentWeek, 4);
+}
+
+// Games decided together: each is set up on the calling thread in the schedule's order, at
+// most `together` run at once, the results keep the schedule's order, and the last result
+// still moves the week on. (Each child writes through its own connection; here one lock
+// stands for that.)
+TEST_F(Season, GamesDecidedTogetherAreSetUpInOrderAndRunAtMostSoManyAtOnce) {
+    db->Execute("UPDATE [League] SET CurrentWeekOfSchedule = 2");
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::string> prepared;
+    std::mutex write;
+    std::atomic<int> running{0}, most{0};
+    auto prepare = [&](const ScheduledGameRow& g) -> std::function<LeagueMatchResult()> {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        prepared.push_back(g.Home);
+        return [&, g] {
+            const int now = ++running;
+            int seen = most.load();
+            while (now > seen && !most.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            LeagueMatchResult r;
+            {
+                std::lock_guard<std::mutex> lock(write);
+                r = Write(g);
+            }
+            --running;
+            return r;
+        };
+    };
+    const std::vector<ScheduledGameRow> week = WeekGames(*db, 2);
+    ASSERT_EQ(week.size(), 2u);
+    for (int together : {2, 1}) {
+        SCOPED_TRACE(together);
+        db->Execute("UPDATE [League] SET CurrentWeekOfSchedule = 2");
+        db->Execute("UPDATE [Schedule] SET Played = 0 WHERE WeekNumber = 2");
+        prepared.clear();
+        most = 0;
+        const WeekRun run = PlayCurrentWeekTogether(*db, prepare, together);
+        ASSERT_EQ(run.Results.size(), week.size());
+        EXPECT_EQ(most.load(), together) << "two games of thirty milliseconds overlap when they may";
+        for (size_t i = 0; i < week.size(); ++i) {
+            EXPECT_EQ(prepared[i], week[i].Home);
+            EXPECT_EQ(run.Results[i].Home.Name, week[i].Home) << "the schedule's order";
+        }
+        EXPECT_EQ(run.CurrentWeek, 4);
+    }
 }
 
 } // namespace
