@@ -96,6 +96,17 @@ TEST(ContentLeague, ScheduleIsABalancedDoubleRoundRobin) {
     }
     EXPECT_EQ(lastWeek, weeks);
     const auto names = TeamNames();
+    // Home and away alternate: nobody at home, or away, more than two games running.
+    std::map<std::string, std::string> season; // 'H' and 'A' in week order (byes skipped)
+    for (auto rs = db->Query("Select * from [Schedule] Order by [WeekNumber]"); !rs.EndOfFile();
+         rs.MoveNext()) {
+        season[rs.Field("HomeTeam").AsText()] += 'H';
+        season[rs.Field("VisitingTeam").AsText()] += 'A';
+    }
+    for (const auto& a : names) {
+        EXPECT_EQ(season[a].find("HHH"), std::string::npos) << a << " " << season[a];
+        EXPECT_EQ(season[a].find("AAA"), std::string::npos) << a << " " << season[a];
+    }
     for (const auto& a : names) {
         EXPECT_EQ(home[a], 8) << a;
         EXPECT_EQ(away[a], 8) << a;

@@ -208,7 +208,7 @@ TEST_F(LeagueScreens, PlaySelectedTakesOnlyAnUnplayedGameOfTheCurrentWeek) {
     };
     const Case cases[] = {
         {"another week's game",
-         Click("Full Schedule") + Click(Row("Victoria Tidebreakers", "Quebec Citadelles", 3)), true, false},
+         Click("Full Schedule") + Click(Row("Victoria Tidebreakers", "St. John's Whalers", 2)), true, false},
         // The empty row after week 1's games: Down from week 1's last game.
         {"the row between weeks",
          Click("Full Schedule") + Click(Row("Winnipeg Voyageurs", "Hamilton Forgemen", 1)) +

@@ -11,7 +11,7 @@
 namespace assetgen {
 
 // Bump when the shipped league (teams, schedule, settings) changes.
-constexpr int kLeagueContentVersion = 1;
+constexpr int kLeagueContentVersion = 2;
 // Bump when the shipped rosters change.
 constexpr int kRosterContentVersion = 1;
 
