@@ -33,7 +33,6 @@ struct MatchTeamTally {
     int32_t Singles = 0;
     int32_t Punts = 0;
     int32_t TimeOutsUsed = 0;
-    int32_t PassAttempts = 0;
     int32_t PossessionSeconds = 0;
     // What befell the side with the ball: its passer brought down before the throw, its passes
     // caught by the other side and its fumbles recovered by them (the engine has no fumbles
