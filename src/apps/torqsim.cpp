@@ -13,6 +13,7 @@
 #include "game/flow/PlayRecorder.h"
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueChoice.h"
+#include "game/league/LeagueMatchProcess.h"
 #include "game/league/LeagueStatements.h"
 #include "game/league/Season.h"
 #include "platform/Backend.h"
@@ -20,6 +21,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -43,7 +45,8 @@ const char* const Usage =
     "      teams' statistics (as JSON with --json); --frames saves every K-th frame as PNG in DIR;\n"
     "      --league-week W plays the game of week W of the league (the current week, not yet\n"
     "      played) and writes its result there; --league names the league file (default \"99 Torq\");\n"
-    "      --time-limit S abandons a match still running after S seconds, writing nothing;\n"
+    "      --time-limit S abandons a match still running after S seconds, writing nothing, and\n"
+    "      ends with exit code 3;\n"
     "      --tie-resolution N settles a match level after four quarters as \"Tie Games\" does:\n"
     "      0 five-minute periods until one ends with the scores apart (the default), 1 sudden\n"
     "      death (five-minute periods until the first score), 2 the match ends in a tie;\n"
@@ -68,9 +71,38 @@ const char* const Usage =
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
     "      and moves to the next week once a week is complete; the league is the one the game\n"
-    "      opens at start unless --league names another\n";
+    "      opens at start unless --league names another\n"
+    "Exit codes: 0 done, 1 failed (the reason on stderr), 2 bad usage, 3 a match abandoned by\n"
+    "--time-limit.\n";
 
 constexpr int ExitBadUsage = 2;
+constexpr int ExitAbandoned = torq::league::kMatchAbandonedExitCode;
+
+// What a match abandoned by --time-limit says, made before the alarm is set: the alarm's
+// handler may only write it and end the process (nothing else is safe in a signal handler).
+// Ending at once writes nothing: a league result is written only when the match ends, in one
+// transaction that the database rolls back if it was cut off, and the report and the record of
+// the downs come after the match.
+char abandonMessage[160];
+size_t abandonLength = 0;
+
+extern "C" void AbandonMatch(int) {
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, abandonMessage, abandonLength);
+    ::_exit(ExitAbandoned);
+}
+
+void SetTimeLimit(unsigned seconds) {
+    const int n = std::snprintf(abandonMessage, sizeof abandonMessage,
+                                "torqsim: the match did not end within %u seconds and was abandoned; "
+                                "nothing was written.\n",
+                                seconds);
+    abandonLength = n > 0 ? std::min(static_cast<size_t>(n), sizeof abandonMessage - 1) : 0;
+    struct sigaction action {};
+    action.sa_handler = AbandonMatch;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGALRM, &action, nullptr);
+    ::alarm(seconds);
+}
 
 struct MatchOptions {
     std::string Home, Visitors;
@@ -260,10 +292,9 @@ int RunMatch(const MatchOptions& m) {
             return 1;
         }
     }
-    // A match that has not ended by then is abandoned: the alarm ends the process before
-    // anything is written (a league result is written only when the match ends, in one
-    // transaction), and whoever waits for it hears of a failure instead of waiting forever.
-    if (m.TimeLimit > 0) ::alarm(m.TimeLimit);
+    // A match that has not ended by then is abandoned, and whoever waits for it hears of a
+    // failure instead of waiting forever.
+    if (m.TimeLimit > 0) SetTimeLimit(m.TimeLimit);
     torq::MatchRunOptions o;
     o.Home = m.Home;
     o.Visitors = m.Visitors;

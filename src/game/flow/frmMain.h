@@ -69,6 +69,12 @@ public:
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
 
+    // The frames after which a down, kick or return that nothing has ended is whistled dead.
+    // The longest one in 300 seeded computer matches ran 94 frames from its snap or kick (about
+    // five seconds); this is over thirty times that, room for a person who runs around with
+    // the ball for two minutes, so no real down comes near it.
+    static constexpr int32_t MaxDownFrames = 3000;
+
     // ---- Window events ----------------------------------------------------------------
     void Form_Load();
     // Set-up (views, sprites, sound, input, players), then PlayGame; never returns normally.
@@ -362,6 +368,12 @@ private:
     bool TryConvertPlay();
     bool RunTimeOutDialog();
     void MovePursuitOffence(clsTorqPlayer& p, int32_t remembered);
+    // Every phase loop of a down, kick or return counts its frames here, from the start of the
+    // down. Past MaxDownFrames the ball is whistled dead where the carrier is (without one, at
+    // the line of scrimmage) and the log says so: damaged play files can leave a down that
+    // nothing would end, and the match must still go on. True once the down has been stopped.
+    void StartDownFrames();
+    bool DownTooLong();
     void RegisterKeys();
 
     int16_t playClock_ = 0;
@@ -374,6 +386,8 @@ private:
     bool timeOutDismissed_ = false;  // Esc or T closed the time-out dialog without a time-out
     bool penaltyFirstDown_ = false;  // the last enforced penalty gave the offence a first down
     bool convertTry_ = false;        // a convert by a play is being run (it is not a down)
+    int32_t downFrames_ = 0;         // frames of the running down, kick or return
+    bool downStopped_ = false;       // the running down went past MaxDownFrames
     int idCounterKeys_ = 0;
     // What the record compares at the end of a down: the offence's figures at its start, the
     // snap's frame, the passer and the intended receiver.

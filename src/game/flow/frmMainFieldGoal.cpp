@@ -34,6 +34,7 @@ int16_t frmMain::GoFieldGoal(bool pat) {
     clsGameInfo& g = GameInfo();
     const int16_t kicking = OffenseTeam, returning = DefenseTeam;
     PlayState = psFieldGoalPlay;
+    StartDownFrames();
     clsBall& ball = Ball();
     ball.BallVisible = false;
     CrowdSound(true);
@@ -135,7 +136,8 @@ int16_t frmMain::GoFieldGoal(bool pat) {
         }
         // A miss that comes down beyond the end line is a single: nobody fields it.
         if (landed && ball.CurrentY <= rules::SingleMaxRow) break;
-        if (landed && frame >= MaxKickFrames) {
+        // A ball that never comes down (a kicker without a kick) is fielded too.
+        if ((landed && frame >= MaxKickFrames) || DownTooLong()) {
             fielder = &deepMan;
             break;
         }

@@ -69,9 +69,9 @@ KickMeterBridge& Bridge() {
     return bridge;
 }
 
-// Frames after which a stalled punt or return is settled (nothing in a real match comes near).
+// Frames after which a stalled snap, punter or fielding is settled (nothing in a real match
+// comes near).
 constexpr int MaxPuntFrames = 900;
-constexpr int MaxReturnFrames = 2000;
 
 void ApplyKickSpotLimit(int16_t nearAtOrBelow) {
     const rules::SpotLimitResult r = rules::LimitKickSpot(Ball().BallOnPixel, nearAtOrBelow);
@@ -90,6 +90,7 @@ void frmMain::GoPunt() {
     LoadDepthChart(1);
     CrowdSound(true);
     PlayState = psPuntPlay;
+    StartDownFrames();
 
     const int16_t x = SpotX();
     const int16_t y = rules::PuntSpotY(BallOnPixel());
@@ -155,7 +156,8 @@ void frmMain::GoPunt() {
             }
         }
         for (int16_t slot = 1; slot <= 12 && !kicked; ++slot) aMajorTasks(Teams(receiving).Player(slot));
-        if (!kicked && (PlayState == psDeadBall || (!userPunter && frame >= MaxPuntFrames))) {
+        if (!kicked &&
+            (PlayState == psDeadBall || (!userPunter && frame >= MaxPuntFrames) || DownTooLong())) {
             // The punter was brought down before he kicked: the ball goes over where it is.
             if (PlayState != psDeadBall) BallOnPixel() = punter.PCurrentY();
             std::swap(OffenseTeam, DefenseTeam);
@@ -200,7 +202,8 @@ void frmMain::GoPunt() {
                 fielder = &p;
             }
         }
-        if (!fielder && landed && frame >= MaxPuntFrames) {
+        // A ball that never comes down (a punter without a kick) stops the punt too.
+        if (!fielder && ((landed && frame >= MaxPuntFrames) || DownTooLong())) {
             const clsTorqPlayer& a = Teams(receiving).Player(11);
             clsTorqPlayer& b = Teams(receiving).Player(12);
             fielder = Distance(a.PCurrentX() - spotX, a.PCurrentY() - spotY) <=
@@ -225,7 +228,7 @@ void frmMain::GoKickReturn(int16_t kickingTeam, int16_t receivingTeam, bool swap
     const int32_t remembered = PlayState;
     ReturnLane = static_cast<int16_t>(RandomNumber(1, 3));
     if (BallCarrier) BallOnPixel() = BallCarrier->PCurrentY();
-    for (int frame = 0; PlayState == remembered; ++frame) {
+    while (PlayState == remembered) {
         if (BallCarrier) CameraFollowPlayer(*BallCarrier);
         for (int16_t slot = 1; slot <= 12; ++slot) aReturnKick(Teams(receivingTeam).Player(slot), ReturnLane);
         if (BallCarrier) BallOnPixel() = BallCarrier->PCurrentY();
@@ -236,8 +239,8 @@ void frmMain::GoKickReturn(int16_t kickingTeam, int16_t receivingTeam, bool swap
                 PlayState = psDeadBall;
             }
         }
-        if (PlayState == remembered && frame >= MaxReturnFrames) PlayState = psDeadBall;
-        if (PlayState == remembered) PacedFrame();
+        if (PlayState != remembered || DownTooLong()) break;
+        PacedFrame();
     }
     if (swap) {
         OffenseTeam = receivingTeam;

@@ -24,8 +24,6 @@ namespace {
 // A ball kicked or fielded nowhere near anyone must not hold the match: after this many
 // frames the nearest player takes it.
 constexpr int MaxFlightFrames = 900;
-// A return that nobody ends is whistled dead after this many frames.
-constexpr int MaxReturnFrames = 2000;
 
 void Stand(clsTorqPlayer& p, int32_t facing) {
     p.SetCurrentAction(3);
@@ -165,6 +163,7 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
     OffenseTeam = kickingTeam;
     DefenseTeam = receivingTeam;
     RecordOpen("kick_off");
+    StartDownFrames();
     LoadDepthChart(2);
     const int16_t row = rules::KickOffRow(g.BallOn);
     for (int16_t slot = 1; slot <= 12; ++slot) {
@@ -241,7 +240,8 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
                 catcher = &p;
             }
         }
-        if (!catcher && landed && frame >= MaxFlightFrames)
+        // A ball that never comes down (a kicker without a kick) stops the kick-off too.
+        if (!catcher && ((landed && frame >= MaxFlightFrames) || DownTooLong()))
             catcher = &NearestTo(receivingTeam, target.X, target.Y);
         if (!landed && ball.IsFlying()) ball.MoveBall(1);
         if (!catcher) PacedFrame();
@@ -263,7 +263,7 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
         PlayState = psCarrierRunning;
     }
     const int32_t remembered = PlayState;
-    for (int frame = 0; PlayState == remembered; ++frame) {
+    while (PlayState == remembered) {
         for (int16_t slot = 1; slot <= 12 && PlayState == remembered; ++slot) {
             clsTorqPlayer& p = Teams(kickingTeam).Player(slot);
             if (aChasePlayer_Far(p) && GoTackle(p)) {
@@ -288,7 +288,7 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
                 aKickingPlayBlock(p);
             }
         }
-        if (frame >= MaxReturnFrames) {
+        if (DownTooLong()) {
             PlayState = psBetweenDowns;
             break;
         }

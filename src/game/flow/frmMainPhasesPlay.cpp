@@ -14,6 +14,7 @@
 #include "game/plays/modPlay.h"
 
 #include <algorithm>
+#include <string>
 
 namespace torq {
 
@@ -45,6 +46,29 @@ bool ArcadeTeam(int16_t team) {
 }
 } // namespace
 
+void frmMain::StartDownFrames() {
+    downFrames_ = 0;
+    downStopped_ = false;
+}
+
+bool frmMain::DownTooLong() {
+    if (downStopped_) return true;
+    if (++downFrames_ <= MaxDownFrames) return false;
+    downStopped_ = true;
+    const bool carried = BallCarrier && BallCarrier->PHasBall;
+    BallOnPixel() = carried ? BallCarrier->PCurrentY() : ScrimmageY;
+    if (carried) ScrimmageX = BallCarrier->PCurrentX();
+    Ball().BallVisible = false;
+    PlayState = psDeadBall;
+    const clsGameInfo& g = GameInfo();
+    WriteToLog("A down ran " + std::to_string(MaxDownFrames) +
+               " frames without ending (are the play files damaged?); it was whistled dead " +
+               (carried ? "where the ball carrier stood" : "at the line of scrimmage") + " (quarter " +
+               std::to_string(g.Quarter) + ", " + std::to_string(g.QuarterMinutes) + ":" +
+               (g.QuarterSeconds < 10 ? "0" : "") + std::to_string(g.QuarterSeconds) + ").");
+    return true;
+}
+
 void frmMain::GoPlay() {
     PlayWave("Hut", 0, false);
     GameInfo().PlayClockRunning = false;
@@ -56,6 +80,7 @@ void frmMain::GoPlay() {
     qb.PHasBall = true;
     if (ArcadeTeam(OffenseTeam)) qb.PUserControlled = true;
     BallCarrier = &qb;
+    StartDownFrames();
     RecordSnap(qb);
     SetCameraScrolling(false);
     CameraFollowPlayer(qb);
@@ -75,6 +100,7 @@ void frmMain::GoPlay() {
         }
         RecordPressure();
         PacedFrame();
+        if (DownTooLong()) return;
     }
     // A passer brought down while still looking for a receiver has been sacked (once he has
     // given up and scrambles, his task is a run's and so is the down).
@@ -114,6 +140,7 @@ void frmMain::GoPass() {
         for (int16_t i = 1; i <= 12; ++i) aMajorTasks(Teams(DefenseTeam).Player(i));
         RecordPressure();
         PacedFrame();
+        if (DownTooLong()) return;
     }
     if (PlayState == psDeadBall) { // the passer was brought down before he threw
         PassPlay = rules::PassPlaySacked;
@@ -169,6 +196,7 @@ void frmMain::GoPass() {
             return;
         }
         PacedFrame();
+        if (DownTooLong()) return;
         if (PlayState != inFlight) break;
     }
     // Incomplete: the ball goes back to the line of scrimmage.
@@ -245,6 +273,7 @@ void frmMain::GoPursuit() {
         ReceiverOffScreen = false;
         ++pursuitFrames;
         PacedFrame();
+        if (DownTooLong()) return;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 
-#include <csignal>
 #include <cstdlib>
 
 namespace torq::league {
@@ -47,9 +46,18 @@ std::string Slash(int32_t a, int32_t b) {
 std::vector<std::string> LeagueMatchArguments(const std::string& league, int32_t week,
                                               const std::string& home, const std::string& visitors,
                                               std::optional<uint32_t> seed) {
-    std::vector<std::string> args = {
-        "match",         "--league",           league,  "--home", home, "--visitors", visitors,
-        "--league-week", std::to_string(week), "--json"};
+    std::vector<std::string> args = {"match",
+                                     "--league",
+                                     league,
+                                     "--home",
+                                     home,
+                                     "--visitors",
+                                     visitors,
+                                     "--league-week",
+                                     std::to_string(week),
+                                     "--json",
+                                     "--time-limit",
+                                     std::to_string(kMatchTimeLimitSeconds)};
     if (seed) {
         args.push_back("--seed");
         args.push_back(std::to_string(*seed));
@@ -121,7 +129,7 @@ LeagueMatchResult RunLeagueMatchProcess(const std::string& league, int32_t week,
         LeagueMatchResult failed;
         if (code < 0)
             failed.Error = "The match engine (torqsim) could not be started.";
-        else if (code == 128 + SIGALRM)
+        else if (code == kMatchAbandonedExitCode)
             failed.Error = "The match did not end within " + std::to_string(kMatchTimeLimitSeconds) +
                            " seconds and was abandoned; nothing was written.";
         else

@@ -1,7 +1,8 @@
 #pragma once
 // A league game played through the real match engine. A match ends its process, so the game
 // (and torqsim season) runs each one in a child torqsim:
-//   torqsim match --league NAME --home H --visitors V --league-week W --json [--seed N]
+//   torqsim match --league NAME --home H --visitors V --league-week W --json
+//                 --time-limit kMatchTimeLimitSeconds [--seed N]
 // which plays it with both teams in "Computer Mode", writes the result to the league as a
 // played league game does, and prints its report as JSON; this side reads that report.
 #include "game/league/FastSimulation.h"
@@ -13,8 +14,10 @@
 
 namespace torq::league {
 
-// A match takes a second or two; one still running after this long is abandoned by the child.
+// A match takes a second or two; one still running after this long is abandoned by the child
+// (torqsim's --time-limit), which then ends with kMatchAbandonedExitCode and writes nothing.
 inline constexpr int kMatchTimeLimitSeconds = 60;
+inline constexpr int kMatchAbandonedExitCode = 3;
 
 // One team's line of the match report.
 struct MatchSide {

@@ -1,0 +1,103 @@
+// Matches that must end whatever the data: a down whose play files are cut to nothing is
+// whistled dead and the match goes on to its final score; a match that outlasts --time-limit
+// is abandoned with its own exit code and message and writes nothing, as a league game run in
+// a child torqsim would be.
+#include "game/league/LeagueMatchProcess.h"
+#include "platform/Database.h"
+#include "platform/Process.h"
+#include "support/ScratchProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path ProgramDir = TORQ_PROGRAM_DIR;
+const std::string Sim = (ProgramDir / "torqsim").string();
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs torqsim with its standard error going to errFile; returns the exit code.
+int RunSimCapturingErrors(const std::vector<std::string>& args, const fs::path& errFile, std::string* out) {
+    std::vector<std::string> shell = {"-c", "err=$1; shift; exec \"$0\" \"$@\" 2>\"$err\"", Sim,
+                                      errFile.string()};
+    shell.insert(shell.end(), args.begin(), args.end());
+    return platform::RunProgram("/bin/sh", shell, out);
+}
+
+TEST(TorqsimDamagedData, DownsWithEmptyPlayFilesAreWhistledDeadAndTheMatchEnds) {
+    if (!fs::exists(ProgramDir / "Plays" / "I Sweep Right.ply")) GTEST_SKIP() << "no plays in " << ProgramDir;
+    torq::testing::ScratchProgramFolder folder("damaged-plays");
+    folder.UseAsHome();
+    // The plays are copied (the rest stays linked) and every play file of both sides is cut to
+    // nothing: with no play on either side a down never ends by itself.
+    const fs::path plays = folder.Home() / "Plays";
+    fs::remove(plays);
+    fs::copy(ProgramDir / "Plays", plays, fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(plays))
+        if (entry.path().extension() == ".ply") fs::resize_file(entry.path(), 0);
+
+    std::string out;
+    // Nobody scores without plays, so a level match ends in a tie rather than in periods that
+    // never end; the time limit turns a down that still never ends into a failure, not a hang.
+    const int code = RunSimCapturingErrors({"match", "--home", "Calgary Chinooks", "--visitors",
+                                            "St. John's Whalers", "--seed", "5", "--quarter-minutes", "1",
+                                            "--tie-resolution", "2", "--json", "--time-limit", "60"},
+                                           folder.Root() / "errors.txt", &out);
+    ASSERT_EQ(code, 0) << ReadFile(folder.Root() / "errors.txt");
+    const torq::league::LeagueMatchResult report = torq::league::ReadMatchReport(out);
+    EXPECT_TRUE(report.Played) << report.Error << "\n" << out;
+    EXPECT_EQ(report.Home.Name, "Calgary Chinooks");
+    const std::string log = ReadFile(folder.Home() / "LogFile.txt");
+    EXPECT_NE(log.find("without ending"), std::string::npos) << log;
+    EXPECT_NE(log.find("whistled dead"), std::string::npos) << log;
+}
+
+TEST(TorqsimDamagedData, ALeagueGamePastItsTimeLimitIsAbandonedWithItsOwnCodeWritingNothing) {
+    if (!fs::exists(ProgramDir / "99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
+    torq::testing::ScratchProgramFolder folder("time-limit");
+    folder.UseAsHome();
+    // The league game of week 1 as the league runs it, with its time limit in its arguments.
+    std::vector<std::string> args =
+        torq::league::LeagueMatchArguments("99 Torq", 1, "Calgary Chinooks", "St. John's Whalers", 7);
+    auto limit = std::find(args.begin(), args.end(), "--time-limit");
+    ASSERT_NE(limit, args.end());
+    ASSERT_NE(limit + 1, args.end());
+    EXPECT_EQ(*(limit + 1), std::to_string(torq::league::kMatchTimeLimitSeconds));
+    // One second, and a match that cannot end in it: fifteen-minute quarters with every frame
+    // drawn and saved as a picture take minutes.
+    *(limit + 1) = "1";
+    const fs::path frames = folder.Root() / "frames";
+    fs::create_directories(frames);
+    args.insert(args.end(), {"--quarter-minutes", "15", "--frames", frames.string(), "--every", "1"});
+    const fs::path record = folder.Root() / "plays.jsonl";
+    args.push_back("--plays");
+    args.push_back(record.string());
+
+    std::string out;
+    const int code = RunSimCapturingErrors(args, folder.Root() / "errors.txt", &out);
+    EXPECT_EQ(code, torq::league::kMatchAbandonedExitCode);
+    EXPECT_EQ(ReadFile(folder.Root() / "errors.txt"),
+              "torqsim: the match did not end within 1 seconds and was abandoned; nothing was written.\n");
+    EXPECT_EQ(out, "") << "no report";
+    EXPECT_FALSE(fs::exists(record)) << "no record of the downs";
+    auto league = platform::Database::Open(folder.League().string());
+    EXPECT_EQ(
+        league->Query("SELECT count(*) FROM [Schedule] WHERE [Played] <> 0").Field(size_t{0}).AsInteger(), 0);
+    EXPECT_EQ(league->Query("SELECT sum([W] + [L] + [T]) FROM [Teams]").Field(size_t{0}).AsInteger(), 0);
+    EXPECT_EQ(league->Query("SELECT [CurrentWeekOfSchedule] FROM [League]").Field(size_t{0}).AsInteger(), 1);
+}
+
+} // namespace
