@@ -49,20 +49,26 @@ TEST(TorqsimDamagedData, DownsWithEmptyPlayFilesAreWhistledDeadAndTheMatchEnds) 
     for (const auto& entry : fs::directory_iterator(plays))
         if (entry.path().extension() == ".ply") fs::resize_file(entry.path(), 0);
 
-    std::string out;
-    // Nobody scores without plays, so a level match ends in a tie rather than in periods that
-    // never end; the time limit turns a down that still never ends into a failure, not a hang.
-    const int code = RunSimCapturingErrors({"match", "--home", "Calgary Chinooks", "--visitors",
-                                            "St. John's Whalers", "--seed", "5", "--quarter-minutes", "1",
-                                            "--tie-resolution", "2", "--json", "--time-limit", "60"},
-                                           folder.Root() / "errors.txt", &out);
-    ASSERT_EQ(code, 0) << ReadFile(folder.Root() / "errors.txt");
-    const torq::league::LeagueMatchResult report = torq::league::ReadMatchReport(out);
-    EXPECT_TRUE(report.Played) << report.Error << "\n" << out;
-    EXPECT_EQ(report.Home.Name, "Calgary Chinooks");
-    const std::string log = ReadFile(folder.Home() / "LogFile.txt");
-    EXPECT_NE(log.find("without ending"), std::string::npos) << log;
-    EXPECT_NE(log.find("whistled dead"), std::string::npos) << log;
+    // Nobody scores without plays: a level match ends in a tie at once under "End in Tie",
+    // and after its last allowed overtime period under the default further periods. The time
+    // limit turns a down that still never ends into a failure, not a hang.
+    for (const char* tieRule : {"2", "0"}) {
+        SCOPED_TRACE(tieRule);
+        std::string out;
+        const int code = RunSimCapturingErrors({"match", "--home", "Calgary Chinooks", "--visitors",
+                                                "St. John's Whalers", "--seed", "5", "--quarter-minutes", "1",
+                                                "--tie-resolution", tieRule, "--json", "--time-limit", "60"},
+                                               folder.Root() / "errors.txt", &out);
+        ASSERT_EQ(code, 0) << ReadFile(folder.Root() / "errors.txt");
+        const torq::league::LeagueMatchResult report = torq::league::ReadMatchReport(out);
+        EXPECT_TRUE(report.Played) << report.Error << "\n" << out;
+        EXPECT_EQ(report.Home.Name, "Calgary Chinooks");
+        const std::string log = ReadFile(folder.Home() / "LogFile.txt");
+        EXPECT_NE(log.find("without ending"), std::string::npos) << log;
+        EXPECT_NE(log.find("whistled dead"), std::string::npos) << log;
+        if (std::string(tieRule) == "0" && report.Home.Score == report.Visitors.Score)
+            EXPECT_NE(log.find("overtime periods: the match ends in a tie"), std::string::npos);
+    }
 }
 
 TEST(TorqsimDamagedData, ALeagueGamePastItsTimeLimitIsAbandonedWithItsOwnCodeWritingNothing) {

@@ -20,6 +20,12 @@
 
 namespace torq {
 
+namespace {
+// Overtime periods a level match may play before it ends in a tie: far more than two sides
+// that can move the ball ever need.
+constexpr int16_t MaxOvertimePeriods = 20;
+} // namespace
+
 void frmMain::PlayGame() {
     clsGameInfo& g = GameInfo();
     g.QuarterMinutes = g.QuarterLength;
@@ -98,8 +104,13 @@ void frmMain::ActOnQuarterChange() {
         break;
     }
     // Level scores go on in five-minute periods, under "Sudden Death" only until the first
-    // score (AddPoints); "End in Tie" ends the match here.
-    if (Teams(1).Score != Teams(2).Score || g.TieGameResolution == TieEndsInTie) {
+    // score (AddPoints); "End in Tie" ends the match here. However long damaged plays keep both
+    // sides from scoring, a match ends: still level after MaxOvertimePeriods it is a tie.
+    const bool outOfPeriods = g.Quarter > 4 + MaxOvertimePeriods;
+    if (outOfPeriods && Teams(1).Score == Teams(2).Score)
+        WriteToLog("Still level after " + std::to_string(MaxOvertimePeriods) +
+                   " overtime periods: the match ends in a tie.");
+    if (Teams(1).Score != Teams(2).Score || g.TieGameResolution == TieEndsInTie || outOfPeriods) {
         g.GameOver = true;
         ShowPeriodStats();
         EndMatch(true);
