@@ -119,12 +119,8 @@ struct MatchOptions {
 };
 
 struct SurveyOptions {
-    int Matches = 0;
-    uint32_t Seed = 1;
-    int QuarterMinutes = 0;
+    torq::SurveyOptions Run; // what the survey plays
     bool Json = false;
-    bool PassersHold = false;
-    std::string League = torq::league::kDefaultLeague;
 };
 
 struct SeasonOptions {
@@ -211,26 +207,26 @@ bool ReadSurvey(apps::CommandLine& line, SurveyOptions* s) {
         if (word == "--matches") {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 100000);
             if (!v) return Bad("--matches needs a number from 1 up");
-            s->Matches = static_cast<int>(*v);
+            s->Run.Matches = static_cast<int>(*v);
         } else if (word == "--seed") {
             std::optional<uint32_t> seed;
             if (!ReadSeed(line, &seed)) return false;
-            s->Seed = *seed;
+            s->Run.Seed = *seed;
         } else if (word == "--quarter-minutes") {
             std::optional<int64_t> v = apps::ParseNumber(line.Value(), 1, 60);
             if (!v) return Bad("--quarter-minutes needs a number from 1 to 60");
-            s->QuarterMinutes = static_cast<int>(*v);
+            s->Run.QuarterMinutes = static_cast<int>(*v);
         } else if (word == "--json") {
             s->Json = true;
         } else if (word == "--passers-hold") {
-            s->PassersHold = true;
+            s->Run.PassersHold = true;
         } else if (word == "--league") {
-            if (!ReadLeague(line, &s->League)) return false;
+            if (!ReadLeague(line, &s->Run.League)) return false;
         } else {
             return Bad("unknown option \"" + word + "\" for survey");
         }
     }
-    if (s->Matches <= 0) return Bad("survey needs --matches");
+    if (s->Run.Matches <= 0) return Bad("survey needs --matches");
     return true;
 }
 
@@ -325,12 +321,7 @@ int RunMatch(const MatchOptions& m) {
 }
 
 int RunSurvey(const SurveyOptions& s) {
-    torq::SurveyOptions o;
-    o.Matches = s.Matches;
-    o.Seed = s.Seed;
-    o.QuarterMinutes = s.QuarterMinutes;
-    o.League = s.League;
-    o.PassersHold = s.PassersHold;
+    const torq::SurveyOptions& o = s.Run;
     std::vector<torq::SurveyMatch> matches;
     const std::string error = torq::RunSurvey(
         o, [](const torq::MatchRunOptions& m) { return PlayHeadless(m, true); }, &matches);

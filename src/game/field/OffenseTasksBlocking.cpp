@@ -6,7 +6,6 @@
 #include "game/flow/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace torq {
@@ -142,19 +141,16 @@ void aPassBlock(clsTorqPlayer& self) {
         if (self.PCurrentY() < ScrimmageY + depth) self.SetPCurrentY(self.PCurrentY() + self.PSpeed);
     }
     self.SetPlayer(facing, self.PCurrentX(), self.PCurrentY());
-    if (slot > 5) {
-        if (clsTorqPlayer* man = ScanBox(self, BoxAround(self, 10, 19), [] {}))
-            self.aBlockPlayer(man, clsTorqPlayer::PassSetStandUp);
-        return;
-    }
     // A lineman in his set mirrors the nearest rusher across: he slides to stay in front of
     // him and blocks him once he is there. Blocking only a man who ran straight into him, he
     // let every end who stepped around him through, and the rush met the passer in a second
-    // and a half.
-    clsTorqPlayer* man = ScanBox(self, BoxAround(self, PassSetReachX, PassSetReachY), [] {});
+    // and a half. A back in protection blocks the man who runs into him.
+    const platform::Rect contact = BoxAround(self, 10, 19);
+    const bool lineman = slot <= 5;
+    clsTorqPlayer* man =
+        ScanBox(self, lineman ? BoxAround(self, PassSetReachX, PassSetReachY) : contact, [] {});
     if (!man) return;
-    if (std::abs(man->PCurrentX() - self.PCurrentX()) <= 10 &&
-        std::abs(man->PCurrentY() - self.PCurrentY()) <= 19) {
+    if (Inside(contact, *man)) {
         self.aBlockPlayer(man, clsTorqPlayer::PassSetStandUp);
         return;
     }

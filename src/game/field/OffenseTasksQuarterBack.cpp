@@ -1,5 +1,5 @@
 // The quarterback after the snap: the drop or roll-out, the read of his receivers, and the
-// scramble once ten reads found nobody.
+// forced throw or scramble once his reads found nobody.
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/modTorqFootball.h"
@@ -42,7 +42,6 @@ void StartScramble(clsTorqPlayer& self) {
     own.Task = 3;
     own.Route = ScrambleRunPath;
     PlayState = psCarrierRunning;
-    MemoryOf(self).ReadCounter = 0;
 }
 
 // The play's drop or roll-out without the reads: a person picks and throws himself.
@@ -71,7 +70,7 @@ int16_t AnyRouteReceiver() {
     return n ? routes[RandomNumber(0, static_cast<int32_t>(n) - 1)] : 0;
 }
 
-// Ten reads found nobody open. Most passers then force the ball to a covered man (where
+// His reads found nobody open. Most passers then force the ball to a covered man (where
 // interceptions come from) rather than run: every one of them scrambling from the bottom of
 // the drop made a third of all carries losses of seven yards.
 bool ForceThrow() {
@@ -123,19 +122,14 @@ void ComputerPassPlay(clsTorqPlayer& self) {
         Read(self);
         break;
     case 4: // roll left: always a step, then a read once wide enough
-        self.SetCurrentAction(11);
-        self.SetPDirection(6);
-        self.MovePlayer(6, self.PSpeed);
+        RunIn(self, 6);
         if (self.PCurrentX() < self.LineUpX() - 100) Read(self);
         break;
     case 5: // roll right: a read once wide enough, else a step
-        if (self.PCurrentX() > self.LineUpX() + 100) {
+        if (self.PCurrentX() > self.LineUpX() + 100)
             Read(self);
-        } else {
-            self.SetCurrentAction(11);
-            self.SetPDirection(4);
-            self.MovePlayer(4, self.PSpeed);
-        }
+        else
+            RunIn(self, 4);
         break;
     default:
         break;

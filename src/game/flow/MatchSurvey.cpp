@@ -26,6 +26,11 @@ bool IsThrow(const DownRecord& r) {
 }
 
 // A down from the line of scrimmage that was played (not a kick, convert or penalty).
+// A down on which the passer went back to throw: he threw, was sacked or ran.
+bool IsDropBack(const DownRecord& r) {
+    return IsThrow(r) || r.Result == "sack" || r.Result == "scramble";
+}
+
 bool IsScrimmagePlay(const DownRecord& r) {
     return IsCarry(r) || IsThrow(r) || r.Result == "sack" || r.Result == "fumble";
 }
@@ -78,8 +83,7 @@ void AddMedianPressure(const std::vector<SurveyMatch>& matches, SurveyFigures* f
     std::vector<int32_t> frames;
     for (const SurveyMatch& m : matches)
         for (const DownRecord& r : m.Records) {
-            const bool dropBack = IsThrow(r) || r.Result == "sack" || r.Result == "scramble";
-            if (!dropBack || r.PasserDrop < 1 || r.PasserDrop > 3) continue;
+            if (!IsDropBack(r) || r.PasserDrop < 1 || r.PasserDrop > 3) continue;
             frames.push_back(r.FramesToPressure >= 0 ? r.FramesToPressure : NeverReached);
         }
     f->DropBacks = static_cast<int32_t>(frames.size());
@@ -102,8 +106,7 @@ void AddPassesAndKicks(const std::vector<SurveyMatch>& matches, SurveyFigures* f
             if (r.Result == "scramble") ++f->Scrambles;
             if (r.Result == "interception") ++f->Interceptions;
             if (r.Result == "time_out") ++f->TimeOuts;
-            const bool dropBack = IsThrow(r) || r.Result == "sack" || r.Result == "scramble";
-            if (dropBack && r.FramesToPressure >= 0) {
+            if (IsDropBack(r) && r.FramesToPressure >= 0) {
                 pressureFrames += r.FramesToPressure;
                 ++pressured;
             }

@@ -393,7 +393,6 @@ private:
     // snap's frame, the passer and the intended receiver.
     struct RecordMarks {
         int32_t RushYards = 0, PassYards = 0, FirstDowns = 0, PassComp = 0;
-        int32_t SnapFrame = -1;
         const clsTorqPlayer* Passer = nullptr;
         std::string Target;
         int32_t SpotX = 0;

@@ -12,6 +12,7 @@
 #include "game/flow/clsGameInfo.h"
 #include "game/flow/modTorqFootball.h"
 #include "game/plays/modPlay.h"
+#include "game/presentation/clsClockManagement.h"
 
 #include <algorithm>
 #include <string>
@@ -64,8 +65,8 @@ bool frmMain::DownTooLong() {
     WriteToLog("A down ran " + std::to_string(MaxDownFrames) +
                " frames without ending (are the play files damaged?); it was whistled dead " +
                (carried ? "where the ball carrier stood" : "at the line of scrimmage") + " (quarter " +
-               std::to_string(g.Quarter) + ", " + std::to_string(g.QuarterMinutes) + ":" +
-               (g.QuarterSeconds < 10 ? "0" : "") + std::to_string(g.QuarterSeconds) + ").");
+               std::to_string(g.Quarter) + ", " +
+               GameClockText(g.QuarterMinutes, std::max<int32_t>(g.QuarterSeconds, 0)) + ").");
     return true;
 }
 

@@ -72,7 +72,6 @@ void frmMain::RecordCall(const std::string& playFile) {
 
 void frmMain::RecordSnap(const clsTorqPlayer& passer) {
     if (!Recorder) return;
-    recordMarks_.SnapFrame = Tally.Frames;
     if (Recorder->Open()) {
         DownRecord& r = Recorder->Current();
         r.SnapFrame = Tally.Frames;
@@ -89,8 +88,9 @@ void frmMain::RecordCrossing() {
 }
 
 void frmMain::RecordPressure() {
-    if (!Recorder || !Recorder->Open() || recordMarks_.SnapFrame < 0 || !recordMarks_.Passer) return;
+    if (!Recorder || !Recorder->Open() || !recordMarks_.Passer) return;
     DownRecord& r = Recorder->Current();
+    if (r.SnapFrame < 0) return;
     const clsTorqPlayer& passer = *recordMarks_.Passer;
     if (r.FramesToPressure >= 0 || r.FramesToThrow >= 0 || !passer.PHasBall) return;
     const clsTorqTeam& defence = Teams(3 - r.OffenceTeam);
@@ -98,7 +98,7 @@ void frmMain::RecordPressure() {
         const clsTorqPlayer* d = defence.PeekPlayer(slot);
         if (!d || !d->InReachOf(passer.PCurrentX(), passer.PCurrentY())) continue;
         // This frame counts: it has not been drawn yet.
-        r.FramesToPressure = Tally.Frames - recordMarks_.SnapFrame + 1;
+        r.FramesToPressure = Tally.Frames - r.SnapFrame + 1;
         return;
     }
 }
@@ -106,8 +106,8 @@ void frmMain::RecordPressure() {
 void frmMain::RecordThrow(const clsTorqPlayer& receiver) {
     if (!Recorder || !Recorder->Open()) return;
     recordMarks_.Target = RosterName(&receiver);
-    if (recordMarks_.SnapFrame >= 0)
-        Recorder->Current().FramesToThrow = Tally.Frames - recordMarks_.SnapFrame;
+    DownRecord& r = Recorder->Current();
+    if (r.SnapFrame >= 0) r.FramesToThrow = Tally.Frames - r.SnapFrame;
 }
 
 void frmMain::RecordScrimmageEnd() {
