@@ -6,10 +6,11 @@
 #include "CommandLine.h"
 
 #include "game/flow/frmMain.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/frmLeagueOptions.h"
-#include "game/presentation/clsLogFile.h"
+#include "game/core/clsLogFile.h"
 
 #include "platform/Backend.h"
 #include "platform/Clock.h"

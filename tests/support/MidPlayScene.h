@@ -5,9 +5,9 @@
 // over them. The frame tests and the drawing benchmark compose this same scene.
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMain.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "support/HeadlessProgram.h"
 
 #include <memory>

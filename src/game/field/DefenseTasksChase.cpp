@@ -2,7 +2,7 @@
 // meets the ball carrier where his last step will have taken him.
 #include "game/field/ChaseTables.h"
 #include "game/field/DefenseTasks.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "platform/Rounding.h"
 #include <algorithm>
 #include <cmath>

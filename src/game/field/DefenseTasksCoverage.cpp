@@ -3,7 +3,7 @@
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include <algorithm>
 

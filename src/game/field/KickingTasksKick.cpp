@@ -2,8 +2,8 @@
 #include "game/field/DefenseTasks.h"
 #include "game/field/KickingTasks.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include <algorithm>
 
 namespace torq {

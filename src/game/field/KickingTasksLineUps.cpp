@@ -5,7 +5,7 @@
 #include "game/field/DefenseTasks.h"
 #include "game/field/KickingTasks.h"
 #include "game/field/clsBall.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // closest opponent. Each scans a box around the blocker over the other team's slots 1..12
 // in order; the first opponent inside (edges included) is his man.
 #include "game/field/OffenseTasks.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The task dispatch during a play: the task of the player's slot in his side's play.
 #include "game/field/OffenseTasks.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 
 #if __has_include("game/field/DefenseTasks.h")

@@ -1,7 +1,7 @@
 // The per-player memory of the offensive routines, and the small steps they share.
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include <array>
 
 namespace torq {

@@ -2,8 +2,8 @@
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include "platform/Rounding.h"
 

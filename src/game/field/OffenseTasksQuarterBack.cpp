@@ -2,8 +2,8 @@
 // forced throw or scramble once his reads found nobody.
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/input/clsDirectInput.h"
 #include "game/plays/modPlay.h"
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // receiver turns to his quarterback and holds his spot.
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 
 namespace torq {

@@ -1,7 +1,7 @@
 // Running the ball: the hand-off, the nine run paths and running to daylight.
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include "platform/Rounding.h"
 

@@ -1,8 +1,8 @@
 // The ball's flight: start, steps, height arc, spin, and its tests.
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqPlayer.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "platform/Rounding.h"
 #include <cmath>
 #include <cstdlib>

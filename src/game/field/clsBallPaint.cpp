@@ -1,7 +1,7 @@
 // The ball's sprites: spin strips for the ball and its shadow by kind of flight and facing,
 // and the target marker. Painting draws no random numbers and changes nothing of the flight.
 #include "game/field/clsBall.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "blitworks/PDSprite.h"
 
 namespace torq {

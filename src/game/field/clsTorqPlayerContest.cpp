@@ -1,8 +1,8 @@
 // How players meet: the block contest and the players' sounds.
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include <string>
 
 namespace torq {

@@ -1,7 +1,7 @@
 // Field geometry: yard lines, end zones, the playing area, the eight facings, and the
 // player's facing/action properties and point tests.
 #include "game/field/clsTorqPlayer.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include "platform/Rounding.h"
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // camera and the receiver inset on the right player and refreshes his draw-list row.
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "platform/Rounding.h"
 #include <algorithm>
 #include <cmath>

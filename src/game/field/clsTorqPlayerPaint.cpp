@@ -1,8 +1,8 @@
 // Painting a player and his label on a view of the field. Painting draws no random numbers
 // and changes nothing of the play.
 #include "game/field/clsTorqPlayer.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqGlobals.h"
 #include "blitworks/PDSprite.h"
 #include "platform/Text.h"
 

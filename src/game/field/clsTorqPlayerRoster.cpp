@@ -1,8 +1,8 @@
 // Filling a player from his team's roster database for one depth chart, and the labels.
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Database.h"
 #include "platform/Rounding.h"
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The user's control of a player, and of the quarterback's target and throw.
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/input/clsDirectInput.h"
 #include "platform/Clock.h"
 #include <algorithm>

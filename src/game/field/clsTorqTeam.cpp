@@ -1,6 +1,6 @@
 // The team's players by slot, and the reports it receives from its current player.
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include <stdexcept>
 
 namespace torq {

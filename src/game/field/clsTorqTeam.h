@@ -62,7 +62,8 @@ public:
     // ---- Operations ----
     // Adds this match to the team's season row of the league database (one statement; the
     // whole game result is written by WriteLeagueMatchResult in one transaction). own and
-    // opponents are what befell this team's and the other team's passing.
+    // opponents are what befell this team's and the other team's passing. Defined with the
+    // league's other writes, in game/league/MatchResultWrite.cpp.
     void SaveStats(int16_t TeamNum, platform::Database& league, const PassingLosses& own,
                    const PassingLosses& opponents);
     // Clears what a match counts (score, time-outs, the match's figures) before the next one;
@@ -121,12 +122,5 @@ void SetUpMatchPlayers();
 // 1 punt ("Punts"/"Punt Returns"), 2 kick-off ("Kickoffs"/"Kickoff Returns"), 3 field goal
 // or convert ("Field Goals"/"Field Goal Returns"); any other type loads nothing.
 void FillLineUpsFromDepthCharts(int16_t playType);
-
-// Writes a league game's result at the end of a match: the schedule row of the week and home
-// team, then both teams' season rows, as one transaction (all or nothing). home and visitors
-// are what befell each side's passing (the match counts them), from which both teams' sacks
-// and interceptions are written.
-void WriteLeagueMatchResult(platform::Database& league, int16_t week, const PassingLosses& home,
-                            const PassingLosses& visitors);
 
 } // namespace torq

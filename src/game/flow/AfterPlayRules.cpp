@@ -1,6 +1,6 @@
 #include "game/flow/AfterPlayRules.h"
 
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>

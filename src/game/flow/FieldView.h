@@ -2,7 +2,7 @@
 // A view of the field as the players and the ball see it, over one scrolling surface: the
 // view's origin on the field picture is the part the last SetPosition copied.
 #include "blitworks/PDScrollingSurface.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 
 namespace torq {
 

@@ -1,9 +1,10 @@
 // The stand-in for the first windows until the front end registers its own: it answers the
 // screen check with "window" and shows the splash picture (or, without the picture library,
 // the game's name on a plain background) until Esc or the window's close button.
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
 
 #include "platform/Backend.h"
 #include "platform/Colour.h"

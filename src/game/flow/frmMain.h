@@ -7,7 +7,7 @@
 // The window runs blocking loops on the one thread. Every frame yields to window events
 // (DoEvents), which is where the tick, the keys and the quit dialog run; the phases check
 // PlayState and PlayAborted after each step that yields.
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "platform/Events.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 // break) and while the teams line up, and the goal posts stand over the players.
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/presentation/modDDUTIL.h"
 

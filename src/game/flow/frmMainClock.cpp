@@ -4,10 +4,10 @@
 #include "game/presentation/SheetColours.h"
 
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/presentation/clsDialogs.h"
 #include "game/presentation/modDDUTIL.h"
 #include "game/presentation/modTextToPicture.h"

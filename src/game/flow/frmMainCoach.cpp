@@ -5,7 +5,7 @@
 
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/ClockManagement.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 
 namespace torq {
 

@@ -1,6 +1,6 @@
 // The crowd's noise: one looping buffer whose loudness follows the ball, loudest with the
 // ball near the goal line at the top of the field.
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "platform/Files.h"
 

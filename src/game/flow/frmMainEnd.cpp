@@ -5,8 +5,9 @@
 #include "game/flow/frmMain.h"
 
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/league/MatchResultWrite.h"
 #include "platform/MessageBox.h"
 
 #include <exception>

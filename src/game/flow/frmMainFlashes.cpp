@@ -5,7 +5,7 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/presentation/SheetColours.h"
 #include "game/flow/frmMainRenderState.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/presentation/modDDUTIL.h"
 #include "platform/Display.h"
 #include "platform/Events.h"

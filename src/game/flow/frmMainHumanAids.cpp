@@ -5,7 +5,7 @@
 
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/flow/TextSurface.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/input/clsDirectInput.h"

@@ -7,8 +7,8 @@
 
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/TextSurface.h"
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/input/clsDirectInput.h"
 #include "platform/Clock.h"

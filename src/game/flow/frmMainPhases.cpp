@@ -8,8 +8,8 @@
 #include "game/field/OffenseTasks.h"
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
 #include "game/plays/modPlay.h"
 #include "platform/Clock.h"
 

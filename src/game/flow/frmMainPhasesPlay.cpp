@@ -9,8 +9,8 @@
 #include "game/field/CoverageSlots.h"
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/AfterPlayRules.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
 #include "game/plays/modPlay.h"
 #include "game/presentation/clsClockManagement.h"
 

@@ -6,7 +6,7 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/AfterPlayRules.h"
 #include "game/flow/PlayRecorder.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "game/plays/modPlay.h"
 #include "game/presentation/clsClockManagement.h"
 

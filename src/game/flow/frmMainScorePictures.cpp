@@ -7,7 +7,7 @@
 
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/flow/TextSurface.h"
 #include "game/presentation/clsDialogs.h"
 #include "game/presentation/modDDUTIL.h"

@@ -7,8 +7,8 @@
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Clock.h"
 
 #include <utility>

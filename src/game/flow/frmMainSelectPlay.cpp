@@ -7,10 +7,10 @@
 
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/TextSurface.h"
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/input/clsDirectInput.h"
 #include "game/plays/clsPlayBook.h"
 #include "game/plays/modPlay.h"

@@ -2,7 +2,7 @@
 // The sort of the views' paint-order tables: a quicksort by depth key, lowest first, whose
 // pivot is drawn at random. The pivot comes from a generator of the drawing's own, never from
 // RandomNumber, so that drawing a frame or not leaves the match's random sequence alone.
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,10 @@
 // Start-up: the display mode, the league database and the first window.
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/league/LeagueChoice.h"
-#include "game/presentation/clsLogFile.h"
+#include "game/core/clsLogFile.h"
 
 #include "platform/Backend.h"
 #include "platform/Colour.h"

@@ -2,9 +2,10 @@
 // start-up screens handed to start-up.
 #include "game/frontend/FrontEnd.h"
 
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
 #include "game/frontend/frmCheckScreen.h"
 #include "game/frontend/frmCredits.h"
 #include "game/frontend/frmGameSettings.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/frmGameSettings.h"
 
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 
 #include "platform/Files.h"
 #include "platform/Input.h"

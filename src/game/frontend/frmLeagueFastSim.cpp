@@ -1,9 +1,9 @@
 #include "game/frontend/frmLeagueFastSim.h"
 
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueSchedule.h"
 #include "game/league/LeagueStatements.h"

@@ -1,6 +1,7 @@
 #include "game/frontend/frmLeagueInfo.h"
 
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/frontend/frmSelectLeague.h"

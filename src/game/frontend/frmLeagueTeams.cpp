@@ -1,6 +1,6 @@
 #include "game/frontend/frmLeagueTeams.h"
 
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/league/LeagueStatements.h"

@@ -1,9 +1,9 @@
 #include "game/frontend/frmOptions.h"
 
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/input/clsDirectInput.h"
 
 #include "platform/MessageBox.h"

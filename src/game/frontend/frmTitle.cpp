@@ -1,7 +1,7 @@
 #include "game/frontend/frmTitle.h"
 
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
 #include "game/frontend/frmCredits.h"
 #include "game/frontend/frmPickTeams.h"
 

@@ -1,5 +1,5 @@
 #include "game/input/clsDirectInput.h"
-#include "game/presentation/clsLogFile.h"
+#include "game/core/clsLogFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 

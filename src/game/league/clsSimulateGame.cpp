@@ -1,6 +1,6 @@
 #include "game/league/clsSimulateGame.h"
 
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Rounding.h"
 
 namespace torq::league {

@@ -1,9 +1,9 @@
 #include "game/plays/clsPlayBook.h"
 
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/plays/modPlay.h"
 #include "platform/Files.h"
-#include "game/presentation/clsLogFile.h"
+#include "game/core/clsLogFile.h"
 #include "platform/MessageBox.h"
 
 namespace torq {

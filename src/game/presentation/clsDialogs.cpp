@@ -1,6 +1,6 @@
 // Dialog pictures centred over the field view.
 #include "game/presentation/clsDialogs.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/presentation/modDDUTIL.h"
 #include "platform/Colour.h"
 #include "platform/Rounding.h"

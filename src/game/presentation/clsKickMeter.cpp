@@ -1,6 +1,6 @@
 // The kick meter's needles and pictures.
 #include "game/presentation/clsKickMeter.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "platform/Rounding.h"
 #include <exception>
 

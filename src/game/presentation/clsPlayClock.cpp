@@ -1,7 +1,7 @@
 // The clock panel: composing values onto its face and sliding it in.
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/SheetColours.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/presentation/modDDUTIL.h"
 #include "game/presentation/modTextToPicture.h"
 #include "platform/Colour.h"

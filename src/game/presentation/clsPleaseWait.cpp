@@ -1,7 +1,7 @@
 // The full-view loading picture.
 #include "game/presentation/clsPleaseWait.h"
 #include "blitworks/PDScrollingSurface.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/presentation/modDDUTIL.h"
 #include "platform/Colour.h"
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The scoreboard: composing values onto its face, the end-of-field arrow and the slide up.
 #include "game/presentation/clsScoreBoard.h"
 #include "game/presentation/SheetColours.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/modDDUTIL.h"
 #include "platform/Colour.h"

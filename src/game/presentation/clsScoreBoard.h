@@ -7,7 +7,7 @@
 // The board registers itself with the game situation, so that setting GameInfo().EndofField
 // reaches its arrow at once.
 #include "blitworks/PDSprite.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
 #include <array>

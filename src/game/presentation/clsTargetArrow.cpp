@@ -1,6 +1,6 @@
 // The pass target's arrow.
 #include "game/presentation/clsTargetArrow.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include <exception>
 
 namespace torq {

@@ -1,6 +1,6 @@
 // The content the build writes into the program folder: play files, playbooks, the league
 // and the rosters, read back the way the game reads them.
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/plays/clsPlayBook.h"
 #include "game/plays/modPlay.h"
 #include "platform/Database.h"

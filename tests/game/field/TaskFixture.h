@@ -19,9 +19,9 @@
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqPlayer.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/plays/modPlay.h"
 #include "platform/Rounding.h"
 #include <gtest/gtest.h>

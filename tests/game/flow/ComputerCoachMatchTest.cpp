@@ -5,10 +5,10 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/MatchRunner.h"
 #include "game/flow/PlayRecorder.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/ClockManagement.h"
 #include "game/flow/frmMain.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Events.h"
 
 #include "support/HeadlessProgram.h"

@@ -3,9 +3,9 @@
 // playbooks are open, and an input script that keeps the run going (so waits for a person
 // are real waits) unless it says otherwise.
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMain.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/input/clsDirectInput.h"
 #include "game/league/LeagueStatements.h"
 #include "platform/Backend.h"

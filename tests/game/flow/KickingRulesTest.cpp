@@ -1,7 +1,7 @@
 // The numbers of the kicking plays: kick-off rows and targets, the goal rectangle and the
 // points of a place kick, the computer's aim, the kick meter and the spots after a kick.
 #include "game/flow/AfterPlayRules.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 
 #include <gtest/gtest.h>
 

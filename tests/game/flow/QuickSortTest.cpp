@@ -1,5 +1,5 @@
 #include "game/flow/modQuickSort.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 
 #include <gtest/gtest.h>
 

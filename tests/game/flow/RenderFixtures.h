@@ -5,7 +5,7 @@
 #include "game/flow/frmMainRenderState.h"
 #include "support/MidPlayScene.h"
 
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Backend.h"
 #include "platform/Input.h"
 

@@ -1,8 +1,9 @@
 // Start-up: the screen check's outcomes and opening the league.
 #include "FlowFixtures.h"
 
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
 
 #include "platform/Database.h"
 

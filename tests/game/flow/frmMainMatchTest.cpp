@@ -3,9 +3,9 @@
 // regulation by TieGameResolution.
 #include "game/field/clsTorqTeam.h"
 #include "game/flow/MatchRunner.h"
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 #include "game/flow/frmMain.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/input/clsDirectInput.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"

@@ -2,11 +2,11 @@
 // input script of clicks and keys against the real windows, from start-up to "Kick Off", the
 // "Back" paths, a team without a roster, the manager and the credits.
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/frontend/FrontEnd.h"
-#include "game/frontend/MatchStarter.h"
+#include "game/core/MatchStarter.h"
 #include "game/frontend/frmCredits.h"
 #include "game/frontend/frmOptions.h"
 #include "game/frontend/frmPickTeams.h"

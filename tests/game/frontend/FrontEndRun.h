@@ -1,10 +1,11 @@
 #pragma once
 // Runs the game's start-up and front-end windows headless under a script file, on the given
 // program folder, with the given stand-in for the match, and reports how it ended.
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqFootball.h"
+#include "game/flow/modTorqFootballStartup.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/frontend/FrontEnd.h"
-#include "game/frontend/MatchStarter.h"
+#include "game/core/MatchStarter.h"
 #include "platform/Backend.h"
 #include "platform/Events.h"
 #include "platform/Files.h"

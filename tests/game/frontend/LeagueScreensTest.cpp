@@ -3,12 +3,12 @@
 // ends, the schedule's views, the refusals of "Play Selected" and "Fast Sim.", a fast
 // simulation and a game simulated through the match engine, each written once.
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/flow/frmMain.h"
 #include "game/frontend/FrontEnd.h"
-#include "game/frontend/MatchStarter.h"
+#include "game/core/MatchStarter.h"
 #include "game/frontend/frmGameSetup.h"
 #include "game/frontend/frmLeagueFastSim.h"
 #include "game/frontend/frmLeagueInfo.h"

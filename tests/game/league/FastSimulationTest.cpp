@@ -1,6 +1,6 @@
 // A fast simulation on a small league made by the test: one result written, standings that
 // follow, and every refusal leaving the league exactly as it was.
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueStatements.h"
 #include "platform/Clock.h"

@@ -1,7 +1,8 @@
 // League statements on a small league database made by the test.
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/MatchResultWrite.h"
 #include <gtest/gtest.h>
 
 namespace torq::league {

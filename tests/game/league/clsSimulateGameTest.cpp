@@ -1,6 +1,6 @@
 // The draws of one team's simulated game: the draw formula itself, and every figure of many
 // seeded games inside its range and consistent with the others.
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/league/clsSimulateGame.h"
 #include "platform/Clock.h"
 #include "platform/Rounding.h"

@@ -1,6 +1,6 @@
 // The playbook: its tables, the maintenance operations, the computer's choice of play and
 // the bucketing of a game situation into the playbook's codes.
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 #include "game/plays/ComputerPlayChoice.h"
 #include "game/plays/clsPlayBook.h"
 #include "platform/Files.h"

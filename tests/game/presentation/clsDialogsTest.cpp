@@ -1,5 +1,5 @@
 #include "blitworks/PDScrollingSurface.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/presentation/clsDialogs.h"
 #include "game/presentation/clsPleaseWait.h"
 #include "game/presentation/modDDUTIL.h"

@@ -1,5 +1,5 @@
 // The error log: each message on a line of its own between double quotes.
-#include "game/presentation/clsLogFile.h"
+#include "game/core/clsLogFile.h"
 
 #include "platform/Files.h"
 

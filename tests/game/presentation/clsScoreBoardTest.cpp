@@ -1,7 +1,7 @@
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/presentation/clsClockManagement.h"
 #include "game/presentation/clsPlayClock.h"
 #include "game/presentation/clsScoreBoard.h"
@@ -166,7 +166,7 @@ TEST_F(BoardFixture, ClockManagerPushesClocksAndTheSituationToBothBoards) {
 // ---- The boards with the shipped art over the shipped field --------------------------------
 
 #include "blitworks/PDScrollingSurface.h"
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 #include "game/presentation/clsDialogs.h"
 #include "game/presentation/clsFocus.h"
 #include "game/presentation/clsGoalPosts.h"

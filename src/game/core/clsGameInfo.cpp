@@ -1,8 +1,8 @@
 // The game situation's behaviour: the side of midfield goes to the scoreboard, and the
 // match's field follows the kind of game.
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 
-#include "game/league/StadiumField.h"
+#include "game/core/StadiumField.h"
 
 namespace torq {
 

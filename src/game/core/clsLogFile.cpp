@@ -1,5 +1,5 @@
 // Appending to the error log.
-#include "game/presentation/clsLogFile.h"
+#include "game/core/clsLogFile.h"
 
 #include "platform/Files.h"
 

@@ -1,7 +1,7 @@
 // Wave sounds by name from the "Sounds" folder and the library's interface sounds.
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/ResourceLibrary.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/ResourceLibrary.h"
+#include "game/core/modTorqFootball.h"
 
 #include "platform/Clock.h"
 #include "platform/Events.h"

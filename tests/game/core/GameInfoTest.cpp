@@ -1,5 +1,5 @@
 // The game situation: its defaults and the side of midfield passed on to the scoreboard.
-#include "game/flow/clsGameInfo.h"
+#include "game/core/clsGameInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The picture-and-sound library as the rest of the game reaches it.
-#include "game/flow/ResourceLibrary.h"
+#include "game/core/ResourceLibrary.h"
 
 #include <stdexcept>
 

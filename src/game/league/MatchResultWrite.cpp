@@ -1,6 +1,7 @@
 // Writing a played league match into the league database.
+#include "game/league/MatchResultWrite.h"
 #include "game/field/clsTorqTeam.h"
-#include "game/flow/modTorqGlobals.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/league/LeagueStatements.h"
 
 namespace torq {

@@ -1,5 +1,5 @@
 // The field a league game is played on, from the home team's stored stadium kind.
-#include "game/league/StadiumField.h"
+#include "game/core/StadiumField.h"
 #include <gtest/gtest.h>
 
 namespace torq::league {

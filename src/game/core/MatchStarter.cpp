@@ -1,4 +1,4 @@
-#include "game/frontend/MatchStarter.h"
+#include "game/core/MatchStarter.h"
 
 namespace torq {
 

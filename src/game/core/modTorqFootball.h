@@ -1,7 +1,7 @@
 #pragma once
-// Start-up and the procedures the whole program shares: random numbers, sounds, logo
+// The procedures the whole program shares: random numbers, sounds, logo
 // pictures, small database conversions, the vector-to-direction rule, and the program-wide
-// variables that start-up fills.
+// variables that start-up fills (start-up itself is in game/flow/modTorqFootballStartup.h).
 #include "platform/Database.h"
 #include "platform/Picture.h"
 
@@ -16,35 +16,6 @@ extern bool DisplayChanged; // start-up went full screen: leave it before the pr
 extern int32_t DesktopWidth, DesktopHeight, DesktopBitsPerPixel; // as found at start-up
 extern int32_t HighlightColour;                                  // highlighted front-end buttons
 extern platform::DatabasePtr LeagueDatabase;                     // the current league
-
-// ---- Start-up ----------------------------------------------------------------------------
-// Settles the display mode, opens the league, makes the two teams and shows the splash.
-void StartProgram();
-// Records the desktop, asks for full screen or window when the desktop is not 640 x 480,
-// and sets FullScreen, DisplayChanged and GameInfo().BitDepth. Cancel ends the process.
-void CheckScreenMode();
-// Leaves full screen (called at the end when DisplayChanged is true).
-void RestoreScreenMode();
-// Opens program folder + name + ".lge" as the league. When it is missing or cannot be opened:
-// "Could not find the League Data File." and the process ends.
-void OpenLeagueDatabase(const std::string& name);
-// Deletes the old log file and shows the splash.
-void ShowSplash();
-
-// The choice of the screen-check window.
-enum class ScreenCheckChoice { FullScreen, Window, Cancel };
-
-// The first windows of the program. The front end registers its own; until it does, a plain
-// stand-in answers "window" and shows a simple splash that Esc closes.
-class IStartupScreens {
-public:
-    virtual ~IStartupScreens() = default;
-    // Asked only when the desktop is not 640 x 480.
-    virtual ScreenCheckChoice AskScreenMode(int32_t desktopWidth, int32_t desktopHeight, int32_t bits) = 0;
-    virtual void ShowSplash() = 0;
-};
-void SetStartupScreens(IStartupScreens* screens); // nullptr: back to the stand-in
-IStartupScreens& StartupScreens();
 
 // ---- Shared procedures -------------------------------------------------------------------
 // A random whole number from low to high inclusive: Int(r * (high - low + 1) + low) with r
@@ -84,8 +55,5 @@ platform::PicturePtr LoadLogoPicture(int16_t side, int16_t number);
 
 // Where a window of the given size goes so that it is centred on the desktop.
 void CenterForm(int32_t width, int32_t height, int32_t* left, int32_t* top);
-
-// Closes the league database (main() on the way out).
-void CloseDatabases();
 
 } // namespace torq

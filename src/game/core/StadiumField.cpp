@@ -1,4 +1,4 @@
-#include "game/league/StadiumField.h"
+#include "game/core/StadiumField.h"
 
 namespace torq::league {
 

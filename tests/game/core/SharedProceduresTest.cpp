@@ -1,9 +1,9 @@
 // The shared procedures: directions, distances, random numbers, database value helpers and
 // wave sounds by name.
-#include "FlowFixtures.h"
+#include "game/flow/FlowFixtures.h"
 
-#include "game/flow/clsGameInfo.h"
-#include "game/flow/modTorqFootball.h"
+#include "game/core/clsGameInfo.h"
+#include "game/core/modTorqFootball.h"
 
 #include "platform/Clock.h"
 #include "platform/Picture.h"

@@ -1,10 +1,7 @@
-#include "game/flow/modTorqGlobals.h"
-#include "game/field/clsBall.h"
-#include "game/field/clsTorqTeam.h"
-#include "game/flow/clsGameInfo.h"
-#include "game/input/clsDirectInput.h"
+#include "game/core/modTorqGlobals.h"
 #include "platform/Rounding.h"
-#include <stdexcept>
+#include <array>
+#include <memory>
 
 namespace torq {
 
@@ -39,38 +36,11 @@ int32_t QuadrantNumber(int x, int y) {
 }
 
 namespace {
-std::array<std::shared_ptr<clsTorqTeam>, 3> teams;
-std::shared_ptr<clsBall> ball;
 std::array<std::shared_ptr<clsDirectInput>, 3> inputs;
 std::array<IFieldView*, 3> views{};
 IMatchWindow* matchWindow = nullptr;
 std::array<std::array<std::array<std::shared_ptr<blitworks::PDSprite>, 9>, 15>, 3> playerSprites;
 } // namespace
-
-clsTorqTeam& Teams(int n) {
-    if (n < 1 || n > 2) throw std::out_of_range("team number must be 1 or 2");
-    if (!teams[n]) {
-        teams[n] = std::make_shared<clsTorqTeam>();
-        teams[n]->SetTeamNumber(n);
-    }
-    return *teams[n];
-}
-
-void CreateTeams() {
-    for (int n = 1; n <= 2; ++n) {
-        teams[n] = std::make_shared<clsTorqTeam>();
-        teams[n]->SetTeamNumber(n);
-    }
-}
-
-clsBall& Ball() {
-    if (!ball) ball = std::make_shared<clsBall>();
-    return *ball;
-}
-
-void CreateBall() {
-    ball = std::make_shared<clsBall>();
-}
 
 clsDirectInput* InputDevice(int team) {
     if (team < 1 || team > 2) return nullptr;
@@ -128,13 +98,6 @@ void ResetMatchVariables() {
     BallCarrier = nullptr;
     ReturnLane = 1;
     ReceiverOffScreen = false;
-}
-
-void ResetForNewMatch() {
-    GameInfo().ResetLiveSituation();
-    ResetMatchVariables();
-    CreateBall();
-    for (int n = 1; n <= 2; ++n) Teams(n).ResetMatchFigures();
 }
 
 } // namespace torq

@@ -1,6 +1,6 @@
 // The small shared procedures: random numbers, directions and distances, database value
 // conversions, logo pictures and window centring.
-#include "game/flow/modTorqFootball.h"
+#include "game/core/modTorqFootball.h"
 
 #include "platform/Backend.h"
 #include "platform/Clock.h"
