@@ -207,9 +207,10 @@ void DecodeRle8(const Reader& in, const BmpHeader& h, Picture* p) {
     }
 }
 
-} // namespace
-
-PicturePtr LoadBmpFromMemory(const uint8_t* data, size_t size, std::string* error) {
+// Decodes a BMP held in memory. keepColours false leaves an 8-bit picture's Pixels empty (its
+// indices and palette stay): a large picture that goes straight onto a surface then costs a
+// byte a pixel instead of five.
+PicturePtr DecodeBmp(const uint8_t* data, size_t size, std::string* error, bool keepColours) {
     if (!data) return Fail(error, "no data");
     Reader in(data, size);
     BmpHeader h;
@@ -239,17 +240,43 @@ PicturePtr LoadBmpFromMemory(const uint8_t* data, size_t size, std::string* erro
     }
     if (h.Bits <= 8) {
         p->Palette = palette;
+        if (!keepColours) return p;
         p->Pixels.resize(count);
         for (size_t i = 0; i < count; ++i) p->Pixels[i] = palette[p->Indices[i]];
     }
     return p;
 }
 
+// The whole file, read at its own size (a stream iterator would grow the buffer a byte at a
+// time, doubling it over and over for a large sheet).
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return false;
+    const std::streamoff size = file.tellg();
+    if (size < 0) return false;
+    bytes->resize(static_cast<size_t>(size));
+    file.seekg(0);
+    return size == 0 || static_cast<bool>(file.read(reinterpret_cast<char*>(bytes->data()), size));
+}
+
+PicturePtr LoadBmpKeeping(const std::string& path, std::string* error, bool keepColours) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, &bytes)) return Fail(error, "cannot open " + path);
+    return DecodeBmp(bytes.data(), bytes.size(), error, keepColours);
+}
+
+} // namespace
+
+PicturePtr LoadBmpFromMemory(const uint8_t* data, size_t size, std::string* error) {
+    return DecodeBmp(data, size, error, true);
+}
+
 PicturePtr LoadBmp(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Fail(error, "cannot open " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return LoadBmpFromMemory(bytes.data(), bytes.size(), error);
+    return LoadBmpKeeping(path, error, true);
+}
+
+PicturePtr LoadBmpIndexed(const std::string& path, std::string* error) {
+    return LoadBmpKeeping(path, error, false);
 }
 
 } // namespace platform

@@ -19,6 +19,7 @@ struct DisplayState {
     int depth = 16;
     bool cursorShown = true;
     SurfacePtr lastFrame;
+    bool windowEmpty = true; // a new window shows the next frame even when it is the kept one
     std::optional<DesktopMode> desktop;
     DesktopMode headlessDesktop{1024, 768, 32};
 };
@@ -29,21 +30,29 @@ DisplayState& State() {
 }
 
 // Keeps a copy of the visible part of the frame: screenshots and the SDL back end's repaints
-// read it, and the game may draw on its own back buffer again at once.
-void KeepFrame(const Surface& frame) {
+// read it, and the game may draw on its own back buffer again at once. False when the frame
+// is the one kept already: a dialog that waits for a person redraws the same picture many
+// times a second, and showing it again would only burn the processor.
+bool KeepFrame(const Surface& frame) {
     DisplayState& s = State();
     const int w = std::min(frame.Width(), kViewWidth);
     const int h = std::min(frame.Height(), kViewHeight);
+    bool changed = false;
     if (!s.lastFrame || s.lastFrame->Width() != w || s.lastFrame->Height() != h ||
         s.lastFrame->Depth() != frame.Depth()) {
         s.lastFrame = Surface::Create(w, h, frame.Depth());
-        if (!s.lastFrame) return;
+        if (!s.lastFrame) return false;
+        changed = true;
     }
     const size_t rowBytes = static_cast<size_t>(w) * (frame.Depth() / 8);
     for (int y = 0; y < h; ++y) {
-        std::memcpy(s.lastFrame->Bits() + static_cast<size_t>(y) * s.lastFrame->Pitch(),
-                    frame.Bits() + static_cast<size_t>(y) * frame.Pitch(), rowBytes);
+        uint8_t* kept = s.lastFrame->Bits() + static_cast<size_t>(y) * s.lastFrame->Pitch();
+        const uint8_t* row = frame.Bits() + static_cast<size_t>(y) * frame.Pitch();
+        if (!changed && std::memcmp(kept, row, rowBytes) == 0) continue;
+        std::memcpy(kept, row, rowBytes);
+        changed = true;
     }
+    return changed;
 }
 
 } // namespace
@@ -60,6 +69,7 @@ void OpenDisplay(bool fullScreen, int depth, const std::string& title) {
     s.depth = depth == 8 ? 8 : 16;
     s.fullScreen = fullScreen;
     s.open = true;
+    s.windowEmpty = true;
     if (!IsHeadless()) sdl::OpenWindow(fullScreen, title);
 }
 
@@ -92,9 +102,11 @@ int DisplayDepth() {
 }
 
 void Present(const Surface& frame) {
-    KeepFrame(frame);
+    const bool changed = KeepFrame(frame);
     DisplayState& s = State();
-    if (s.open && !IsHeadless() && s.lastFrame) sdl::PresentFrame(*s.lastFrame);
+    if (!(changed || s.windowEmpty) || !s.open || IsHeadless() || !s.lastFrame) return;
+    sdl::PresentFrame(*s.lastFrame);
+    s.windowEmpty = false;
 }
 
 const Surface* LastFrame() {

@@ -25,6 +25,10 @@ using PicturePtr = std::shared_ptr<Picture>;
 // field is checked against the file's size; a bad file gives nullptr and a reason in *error.
 PicturePtr LoadBmp(const std::string& path, std::string* error = nullptr);
 PicturePtr LoadBmpFromMemory(const uint8_t* data, size_t size, std::string* error = nullptr);
+// The same, except that an 8-bit picture keeps only its indices and palette (Pixels empty, so
+// At() cannot be used): for large pictures that only become surfaces (Surface::CopyPicture
+// takes them as they are).
+PicturePtr LoadBmpIndexed(const std::string& path, std::string* error = nullptr);
 
 // Writes a picture as BMP (8-bit with palette when it has indices, else 24-bit).
 bool SaveBmp(const Picture& picture, const std::string& path);

@@ -31,6 +31,8 @@ SDL_Window* MainWindow(); // nullptr when no window is open
 void SetWindowFullScreen(bool fullScreen);
 bool WindowFullScreen();
 void PresentFrame(const Surface& frame);
+// A mouse position in the window as one in the 640 x 480 view.
+void MouseToView(int* x, int* y);
 void SetCursorVisible(bool visible);
 void SetBusyCursor(bool busy);
 

@@ -3,12 +3,14 @@
 // desktop in its own mode (no mode switch) and SDL letterboxes the logical size.
 #include "platform/Palette.h"
 #include "platform/SdlBackend.h"
+#include "platform/SdlWindowSurface.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace platform::sdl {
@@ -24,6 +26,7 @@ struct Window {
     int textureDepth = 0;
     int textureWidth = 0;
     int textureHeight = 0;
+    bool onWindowSurface = false; // frames go straight into the window's pixels, no renderer
     SDL_Cursor* busyCursor = nullptr;
     std::vector<uint32_t> converted; // 8-bit frames become ARGB here
 };
@@ -85,6 +88,32 @@ void UploadIndexed(const Surface& frame) {
     SDL_UpdateTexture(w.texture, nullptr, w.converted.data(), frame.Width() * 4);
 }
 
+// Without a graphics device a renderer would only be OpenGL in software: the frames are then
+// scaled into the window's pixels instead. SDL_RENDER_DRIVER chooses for the person who sets
+// it ("software" for the window's pixels, anything else for a renderer).
+bool UseWindowSurface() {
+    if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::strcmp(wanted, "software") == 0;
+    if (!SoftwareRasterizerOnly()) return false;
+    // Keep SDL itself from putting a GL renderer behind the window's pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return true;
+}
+
+void CreateRenderer() {
+    Window& w = W();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        std::fprintf(stderr, "Could not draw in the window: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(w.renderer, kViewWidth, kViewHeight);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderPresent(w.renderer);
+}
+
 } // namespace
 
 DesktopMode QueryDesktop() {
@@ -113,17 +142,11 @@ void OpenWindow(bool fullScreen, const std::string& title) {
             std::fprintf(stderr, "Could not open the window: %s\n", SDL_GetError());
             return;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-        if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!w.renderer) {
-            std::fprintf(stderr, "Could not draw in the window: %s\n", SDL_GetError());
+        if (UseWindowSurface()) {
+            w.onWindowSurface = true;
             return;
         }
-        SDL_RenderSetLogicalSize(w.renderer, kViewWidth, kViewHeight);
-        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(w.renderer);
-        SDL_RenderPresent(w.renderer);
+        CreateRenderer();
     } else {
         SDL_SetWindowTitle(w.window, title.c_str());
         SetWindowFullScreen(fullScreen);
@@ -139,6 +162,8 @@ void CloseWindow() {
     if (w.window) SDL_DestroyWindow(w.window);
     w.renderer = nullptr;
     w.window = nullptr;
+    w.onWindowSurface = false;
+    ForgetWindowSurface();
 }
 
 SDL_Window* MainWindow() {
@@ -164,6 +189,13 @@ bool WindowFullScreen() {
 
 void PresentFrame(const Surface& frame) {
     Window& w = W();
+    if (w.onWindowSurface) {
+        if (PresentOnWindowSurface(w.window, frame)) return;
+        // A window format the scaler cannot write: a renderer from now on.
+        w.onWindowSurface = false;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+        CreateRenderer();
+    }
     if (!w.renderer) return;
     if (!EnsureTexture(frame.Depth(), frame.Width(), frame.Height())) return;
     if (frame.Depth() == 16) {
@@ -177,6 +209,12 @@ void PresentFrame(const Surface& frame) {
     const SDL_Rect dst{0, 0, frame.Width(), frame.Height()};
     SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
     SDL_RenderPresent(w.renderer);
+}
+
+void MouseToView(int* x, int* y) {
+    Window& w = W();
+    // A renderer with a logical size maps the mouse itself.
+    if (w.onWindowSurface && w.window) WindowToView(w.window, x, y);
 }
 
 void SetCursorVisible(bool visible) {

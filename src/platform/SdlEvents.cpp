@@ -82,18 +82,28 @@ void Dispatch(const SDL_Event& e, EventSink* sink) {
     case SDL_TEXTINPUT:
         if (sink) sink->OnText(e.text.text);
         break;
-    case SDL_MOUSEMOTION:
-        if (sink) sink->OnMouseMove(e.motion.x, e.motion.y);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION: {
         if (!sink) break;
-        sink->OnMouseDown(ButtonOf(e.button.button), e.button.x, e.button.y);
-        if (e.button.clicks == 2 && e.button.button == SDL_BUTTON_LEFT)
-            sink->OnDoubleClick(e.button.x, e.button.y);
+        int x = e.motion.x, y = e.motion.y;
+        MouseToView(&x, &y);
+        sink->OnMouseMove(x, y);
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (sink) sink->OnMouseUp(ButtonOf(e.button.button), e.button.x, e.button.y);
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+        if (!sink) break;
+        int x = e.button.x, y = e.button.y;
+        MouseToView(&x, &y);
+        sink->OnMouseDown(ButtonOf(e.button.button), x, y);
+        if (e.button.clicks == 2 && e.button.button == SDL_BUTTON_LEFT) sink->OnDoubleClick(x, y);
         break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        if (!sink) break;
+        int x = e.button.x, y = e.button.y;
+        MouseToView(&x, &y);
+        sink->OnMouseUp(ButtonOf(e.button.button), x, y);
+        break;
+    }
     case SDL_CONTROLLERDEVICEADDED:
         ControllerAdded(e.cdevice.which);
         break;

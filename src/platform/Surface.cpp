@@ -204,7 +204,12 @@ bool Surface::Blt(const Rect& dstRect, const Surface& src, const Rect& srcRect) 
 
 void Surface::CopyPicture(const Picture& picture, int sx, int sy, int sw, int sh) {
     if (picture.Width <= 0 || picture.Height <= 0) return;
-    if (picture.Pixels.size() < static_cast<size_t>(picture.Width) * picture.Height) return;
+    const size_t count = static_cast<size_t>(picture.Width) * picture.Height;
+    // An 8-bit picture may come without its colours (see LoadBmpIndexed): its indices and
+    // palette say everything.
+    const bool indexed =
+        picture.BitsPerPixel == 8 && picture.Indices.size() >= count && !picture.Palette.empty();
+    if (!indexed && picture.Pixels.size() < count) return;
     if (sw <= 0) sw = picture.Width;
     if (sh <= 0) sh = picture.Height;
     // Keep the source rectangle on the picture.
@@ -213,15 +218,16 @@ void Surface::CopyPicture(const Picture& picture, int sx, int sy, int sw, int sh
     sw = std::min(sw, picture.Width - sx);
     sh = std::min(sh, picture.Height - sy);
 
-    // At 8 bits an indexed picture maps through its palette once per entry; the game's own art
-    // shares the game palette, so its indices come through unchanged.
-    const bool indexed = depth_ == 8 && picture.BitsPerPixel == 8 &&
-                         picture.Indices.size() >= picture.Pixels.size() && !picture.Palette.empty();
-    std::array<uint8_t, 256> indexMap{};
+    // An indexed picture maps through its palette once per entry (at 8 bits the game's own art
+    // shares the game palette, so its indices come through unchanged).
+    std::array<uint32_t, 256> indexMap{};
     if (indexed) {
-        const Palette& game = Palette::Game();
         for (size_t i = 0; i < 256; ++i)
-            indexMap[i] = game.Nearest(i < picture.Palette.size() ? picture.Palette[i] : 0);
+            indexMap[i] = MatchColour(i < picture.Palette.size() ? picture.Palette[i] : 0);
+    }
+    if (indexed && sw == width_ && sh == height_) {
+        CopyIndexedRows(picture, sx, sy, indexMap);
+        return;
     }
     for (int y = 0; y < height_; ++y) {
         int py = sy + static_cast<int>(int64_t(y) * sh / height_);
@@ -230,6 +236,22 @@ void Surface::CopyPicture(const Picture& picture, int sx, int sy, int sw, int sh
             size_t at = static_cast<size_t>(py) * picture.Width + px;
             uint32_t raw = indexed ? indexMap[picture.Indices[at]] : MatchColour(picture.Pixels[at]);
             SetPixel(x, y, raw);
+        }
+    }
+}
+
+void Surface::CopyIndexedRows(const Picture& picture, int sx, int sy,
+                              const std::array<uint32_t, 256>& indexMap) {
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* src = picture.Indices.data() + static_cast<size_t>(sy + y) * picture.Width + sx;
+        uint8_t* row = bits_.data() + static_cast<size_t>(y) * pitch_;
+        if (depth_ == 8) {
+            for (int x = 0; x < width_; ++x) row[x] = static_cast<uint8_t>(indexMap[src[x]]);
+        } else {
+            for (int x = 0; x < width_; ++x) {
+                const uint16_t v = static_cast<uint16_t>(indexMap[src[x]]);
+                std::memcpy(row + x * 2, &v, 2);
+            }
         }
     }
 }

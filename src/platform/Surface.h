@@ -2,6 +2,7 @@
 // A drawing surface in the display format: RGB565 at 16 bits per pixel, palette indices of
 // the game palette at 8. Surfaces are shared (reference-counted) like the display kit's.
 #include "platform/Picture.h"
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,8 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    // The unstretched copy of an indexed picture, row by row through its palette map.
+    void CopyIndexedRows(const Picture& picture, int sx, int sy, const std::array<uint32_t, 256>& indexMap);
     Surface(int w, int h, int depth);
     int width_, height_, depth_, pitch_;
     std::vector<uint8_t> bits_;

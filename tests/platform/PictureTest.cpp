@@ -1,5 +1,6 @@
 #include "platform/Colour.h"
 #include "platform/Picture.h"
+#include "platform/Surface.h"
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,40 @@ TEST(Picture, BmpRoundTripAtBothDepthsAndOddWidths) {
         EXPECT_EQ(back->Pixels, ix.Pixels);
         std::remove(path.c_str());
     }
+}
+
+// A large sheet read only for a surface keeps its indices and palette, not five bytes a pixel,
+// and still becomes the very same surface at both depths, whole or cut and stretched.
+TEST(Picture, AnIndexedOnlyPictureMakesTheSameSurfaces) {
+    auto path = TempPath("torq_picture_indexed.bmp");
+    ASSERT_TRUE(SaveBmp(Indexed(7, 5), path));
+    const auto full = LoadBmp(path);
+    auto lean = LoadBmpIndexed(path);
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(lean, nullptr);
+    EXPECT_TRUE(lean->Pixels.empty());
+    EXPECT_EQ(lean->Indices, full->Indices);
+    EXPECT_EQ(lean->Palette, full->Palette);
+    // The same picture as bare colours, converted pixel by pixel.
+    Picture colours = *full;
+    colours.BitsPerPixel = 24;
+    colours.Indices.clear();
+    colours.Palette.clear();
+    struct Cut {
+        int width, height, sx, sy, sw, sh;
+    };
+    for (int depth : {8, 16}) {
+        for (const Cut& c : {Cut{7, 5, 0, 0, 0, 0}, Cut{3, 2, 2, 1, 3, 2}, Cut{14, 10, 0, 0, 0, 0}}) {
+            auto a = Surface::Create(c.width, c.height, depth);
+            auto b = Surface::Create(c.width, c.height, depth);
+            a->CopyPicture(colours, c.sx, c.sy, c.sw, c.sh);
+            b->CopyPicture(*lean, c.sx, c.sy, c.sw, c.sh);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y)) << depth << " bits at " << x << "," << y;
+        }
+    }
+    std::remove(path.c_str());
 }
 
 TEST(Picture, ReadsTopDownAndRunLengthFiles) {

@@ -140,7 +140,7 @@ void frmMain::LoadTeamSprites(const std::string& sheet1, const std::string& shee
     const std::string names[3] = {"", sheet1, sheet2};
     for (int16_t team = 1; team <= 2; ++team) {
         std::string error;
-        platform::PicturePtr picture = platform::LoadBmp(platform::ResolvePath(names[team]), &error);
+        platform::PicturePtr picture = platform::LoadBmpIndexed(platform::ResolvePath(names[team]), &error);
         platform::SurfacePtr sheet = SurfaceFromPicture(picture, render_->Depth);
         if (!sheet) {
             WriteToLog("Could not load the uniform sheet " + names[team]);
@@ -171,7 +171,7 @@ void frmMain::SetUpPresentation() {
     const int16_t depth = GameInfo().BitDepth == 8 ? 8 : 16;
     render_->Depth = depth;
     std::string error;
-    platform::PicturePtr field = platform::LoadBmp(fieldPath, &error);
+    platform::PicturePtr field = platform::LoadBmpIndexed(fieldPath, &error);
     try {
         blitworks::PDScrollingSurface& view1 = render_->View1.Surface;
         view1.CreateScrollingSurfaceFromOvoPicture(640, 480, depth, field, blitworks::spfMiddleCenter,
