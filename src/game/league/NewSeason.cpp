@@ -8,28 +8,12 @@
 #include "platform/Database.h"
 
 #include <algorithm>
-#include <cctype>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace torq::league {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-// The columns a table of the file has, in lower case.
-std::set<std::string> ColumnsOf(platform::Database& db, const std::string& table) {
-    std::set<std::string> columns;
-    for (platform::Recordset rs = db.Query("SELECT name FROM pragma_table_info(?)", {table}); !rs.EndOfFile();
-         rs.MoveNext())
-        columns.insert(Lower(rs.Field(size_t{0}).AsText()));
-    return columns;
-}
 
 // The season columns of a team's row that a new season starts from 0 (those the file has).
 void ClearTeamRecords(platform::Database& db) {
@@ -49,10 +33,10 @@ void ClearTeamRecords(platform::Database& db) {
                                                  "StatsInterceptionsAgainst",
                                                  "StatsTotalYardsFor",
                                                  "StatsTotalYardsAgainst"};
-    const std::set<std::string> present = ColumnsOf(db, "Teams");
     std::string sql;
     for (const char* column : kSeasonColumns)
-        if (present.count(Lower(column))) sql += (sql.empty() ? " [" : ", [") + std::string(column) + "] = 0";
+        if (ColumnExists(db, "Teams", column))
+            sql += (sql.empty() ? " [" : ", [") + std::string(column) + "] = 0";
     if (!sql.empty()) db.Execute("UPDATE [Teams] SET" + sql);
 }
 
@@ -95,7 +79,7 @@ int32_t StartNewSeason(platform::Database& db) {
         const int32_t weeks = WriteNewSchedule(db, season);
         db.Execute("DELETE FROM [PlayoffGames]");
         SetCurrentWeekOfSchedule(db, 1);
-        if (weeks > 0 && ColumnsOf(db, "League").count("numberofweeks"))
+        if (weeks > 0 && ColumnExists(db, "League", "NumberOfWeeks"))
             db.Execute("UPDATE [League] SET [NumberOfWeeks] = ?", {weeks});
         SetCurrentSeasonNumber(db, season);
     });

@@ -32,14 +32,16 @@ std::vector<std::vector<std::pair<int, int>>> RoundPairs(int teamCount) {
 }
 
 // Chooses who is at home in each game of the first half so that, with the return games of the
-// second half the other way round in the same order, no team is at home or away more than
-// MaxRun games in a row over the season (byes do not break a run).
+// second half the other way round (in the same order of rounds, or in the reverse order), no
+// team is at home or away more than MaxRun games in a row over the season (byes do not break a
+// run).
 class HomeAwayChooser {
 public:
     static constexpr int MaxRun = 2;
 
-    HomeAwayChooser(const std::vector<std::vector<std::pair<int, int>>>& rounds, int teamCount)
-        : rounds_(rounds), seq_(static_cast<size_t>(teamCount)) {}
+    HomeAwayChooser(const std::vector<std::vector<std::pair<int, int>>>& rounds, int teamCount,
+                    bool reversedReturn)
+        : rounds_(rounds), seq_(static_cast<size_t>(teamCount)), reversedReturn_(reversedReturn) {}
 
     // home[r][g]: true when the first team of game g of round r is at home.
     bool Choose(std::vector<std::vector<bool>>* home) {
@@ -81,8 +83,8 @@ private:
                 season.push_back(h);
                 if (RunTooLong(season)) return false;
             }
-            for (bool h : first) {
-                season.push_back(!h);
+            for (size_t k = 0; k < first.size(); ++k) {
+                season.push_back(!first[reversedReturn_ ? first.size() - 1 - k : k]);
                 if (RunTooLong(season)) return false;
             }
         }
@@ -92,6 +94,7 @@ private:
     const std::vector<std::vector<std::pair<int, int>>>& rounds_;
     std::vector<std::vector<bool>> seq_;
     std::vector<std::vector<bool>>* home_ = nullptr;
+    bool reversedReturn_ = false;
 };
 
 } // namespace
@@ -99,9 +102,13 @@ private:
 std::vector<ScheduledGame> BalancedSchedule(int teamCount, int* weeks) {
     const auto rounds = RoundPairs(teamCount);
     std::vector<std::vector<bool>> home;
-    // Without a choice that keeps every run short (there always is one for a league of this
-    // size) the plain alternation below still gives a fair double round robin.
-    if (!HomeAwayChooser(rounds, teamCount).Choose(&home)) {
+    // The return games come in the same order of rounds when that keeps every run short, else
+    // in the reverse order (four teams need it). Without a choice either way the plain
+    // alternation below still gives a fair double round robin.
+    bool reversedReturn = false;
+    bool chosen = HomeAwayChooser(rounds, teamCount, false).Choose(&home);
+    if (!chosen) chosen = reversedReturn = HomeAwayChooser(rounds, teamCount, true).Choose(&home);
+    if (!chosen) {
         home.assign(rounds.size(), {});
         for (size_t r = 0; r < rounds.size(); ++r)
             for (size_t g = 0; g < rounds[r].size(); ++g) home[r].push_back((r + g) % 2 == 0);
@@ -109,12 +116,13 @@ std::vector<ScheduledGame> BalancedSchedule(int teamCount, int* weeks) {
     std::vector<ScheduledGame> games;
     const int count = static_cast<int>(rounds.size());
     for (int half = 0; half < 2; ++half) {
-        for (int r = 0; r < count; ++r) {
-            for (size_t g = 0; g < rounds[static_cast<size_t>(r)].size(); ++g) {
-                const auto [a, b] = rounds[static_cast<size_t>(r)][g];
+        for (int week = 0; week < count; ++week) {
+            const size_t r = static_cast<size_t>(half == 1 && reversedReturn ? count - 1 - week : week);
+            for (size_t g = 0; g < rounds[r].size(); ++g) {
+                const auto [a, b] = rounds[r][g];
                 // The second half is the first with every game the other way round.
-                const bool aHome = home[static_cast<size_t>(r)][g] != (half == 1);
-                games.push_back({r + 1 + half * count, aHome ? b : a, aHome ? a : b});
+                const bool aHome = home[r][g] != (half == 1);
+                games.push_back({week + 1 + half * count, aHome ? b : a, aHome ? a : b});
             }
         }
     }

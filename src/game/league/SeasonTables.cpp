@@ -7,6 +7,11 @@ bool TableExists(platform::Database& db, const std::string& table) {
                .RecordCount() > 0;
 }
 
+bool ColumnExists(platform::Database& db, const std::string& table, const std::string& column) {
+    return db.Query("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {table, column})
+               .RecordCount() > 0;
+}
+
 void InOneTransaction(platform::Database& db, const std::function<void()>& work) {
     if (db.InTransaction()) {
         work();

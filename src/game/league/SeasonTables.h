@@ -14,6 +14,9 @@ namespace torq::league {
 // Whether the league file holds a table of this name.
 bool TableExists(platform::Database& db, const std::string& table);
 
+// Whether a table of the file has this column (letter case ignored).
+bool ColumnExists(platform::Database& db, const std::string& table, const std::string& column);
+
 // Makes the missing season tables. Inside a transaction it becomes part of it; otherwise it is
 // a transaction of its own.
 void EnsureSeasonTables(platform::Database& db);

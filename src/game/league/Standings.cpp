@@ -2,6 +2,7 @@
 
 #include "game/league/LeagueStatements.h"
 #include "game/league/Playoffs.h"
+#include "game/league/SeasonTables.h"
 #include "platform/Database.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ std::map<std::string, int32_t> HeadToHead(platform::Database& db, const std::set
 
 std::vector<std::string> DivisionNames(platform::Database& db) {
     std::vector<std::string> names;
+    // A league whose teams have no division has no standings to order and no playoffs.
+    if (!ColumnExists(db, "Teams", "Division")) return names;
     for (platform::Recordset rs = Divisions(db); !rs.EndOfFile(); rs.MoveNext())
         names.push_back(rs.Field("Division").AsText());
     return names;
