@@ -245,6 +245,21 @@ std::optional<Champion> SeasonChampion(platform::Database& db) {
     return std::nullopt;
 }
 
+int PlayoffGamesToCome(platform::Database& db) {
+    if (SeasonChampion(db)) return 0;
+    const std::vector<Division> divisions = AllStandings(db);
+    const std::vector<PlayoffGame> games = CurrentPlayoffGames(db);
+    auto made = [&games](const char* round) { return !RoundGames(games, round).empty(); };
+    int count = 0;
+    if (!made(kSemiFinal) && !made(kFinal) && !made(kChampionship))
+        count += static_cast<int>(SemiFinals(divisions).size());
+    if (!made(kFinal) && !made(kChampionship))
+        count += static_cast<int>(std::count_if(divisions.begin(), divisions.end(),
+                                                [](const Division& d) { return d.Lines.size() >= 2; }));
+    if (!made(kChampionship) && divisions.size() >= 2) ++count;
+    return count;
+}
+
 std::optional<int16_t> NextPlayoffRound(platform::Database& db) {
     std::optional<int16_t> week;
     InOneTransaction(db, [&] { week = NextRound(db); });

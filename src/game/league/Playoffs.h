@@ -56,6 +56,10 @@ std::vector<Champion> Champions(platform::Database& db);
 // The champion of the season being played, once its championship is decided.
 std::optional<Champion> SeasonChampion(platform::Database& db);
 
+// How many playoff games this season still has to add to the schedule (the rounds not yet
+// made, as the divisions' sizes give them); 0 once the champion is decided.
+int PlayoffGamesToCome(platform::Database& db);
+
 // Once every game on the schedule is played: adds the playoffs' next round to the schedule and
 // returns its week, or, when the championship is decided, keeps its winner in the champions'
 // list and returns nothing. Writes inside the caller's transaction (or one of its own).
