@@ -3,6 +3,7 @@
 // the playoffs and names the champion, "league --report" shows standings and champions, and
 // "match --league-week" refuses a game that is played or of another week.
 #include "game/league/Playoffs.h"
+#include "game/league/SeasonTables.h"
 #include "game/league/Standings.h"
 #include "platform/Database.h"
 #include "platform/Process.h"
@@ -244,6 +245,49 @@ TEST_F(TorqsimSeason, LeagueMatchesOneByOneWriteTheirFiguresAndMoveTheWeek) {
         EXPECT_EQ(column("StatsInterceptionsAgainst"), t.interceptionsAgainst);
         EXPECT_EQ(column("StatsTotalYardsFor"), t.yardsFor);
         EXPECT_EQ(column("StatsTotalYardsAgainst"), t.yardsAgainst);
+    }
+}
+
+// The same week-1 game, as a regular game and as a playoff game, under "End in Tie" with
+// one-minute quarters: seeds whose game is level after regulation. The regular game ends in a
+// tie; the playoff game plays further periods until one side leads, and only its schedule row
+// is written.
+TEST_F(TorqsimSeason, APlayoffGameLevelAfterRegulationPlaysOnUntilOneSideLeads) {
+    const fs::path league = home_ / "99 Torq.lge";
+    auto play = [&](uint32_t seed, bool playoff, std::string* json) {
+        fs::copy_file(ProgramDir / "99 Torq.lge", league, fs::copy_options::overwrite_existing);
+        if (playoff) {
+            platform::DatabasePtr db = platform::Database::Open(league.string());
+            torq::league::EnsureSeasonTables(*db);
+            db->Execute("INSERT INTO [PlayoffGames] VALUES (1, 1, 'Calgary Chinooks', 'St. John''s Whalers', "
+                        "'Final', 'West')");
+        }
+        return Sim({"match", "--home", "Calgary Chinooks", "--visitors", "St. John's Whalers",
+                    "--league-week", "1", "--seed", std::to_string(seed), "--quarter-minutes", "1",
+                    "--tie-resolution", "2", "--json"},
+                   json);
+    };
+    auto quarters = [](const std::string& json) {
+        const size_t at = json.find("\"quarters\": ");
+        return at == std::string::npos ? 0 : std::atoi(json.c_str() + at + 12);
+    };
+    for (uint32_t seed : {4u, 10u}) {
+        SCOPED_TRACE(seed);
+        std::string regular, playoff;
+        ASSERT_EQ(play(seed, false, &regular), 0) << regular;
+        EXPECT_EQ(quarters(regular), 4);
+        EXPECT_EQ(SideFigure(regular, "home", "score"), SideFigure(regular, "visitors", "score")) << regular;
+
+        ASSERT_EQ(play(seed, true, &playoff), 0) << playoff;
+        EXPECT_GT(quarters(playoff), 4) << playoff;
+        const int64_t home = SideFigure(playoff, "home", "score"),
+                      visitors = SideFigure(playoff, "visitors", "score");
+        EXPECT_NE(home, visitors) << playoff;
+        EXPECT_EQ(Number("SELECT [HScore] FROM [Schedule] WHERE [WeekNumber] = 1 AND [HomeTeam] = "
+                         "'Calgary Chinooks' AND [Played] <> 0"),
+                  home);
+        EXPECT_EQ(Number("SELECT sum([W] + [L] + [T] + [StatsPointsFor]) FROM [Teams]"), 0)
+            << "the standings are the regular season's";
     }
 }
 
