@@ -276,6 +276,9 @@ void frmLeagueSchedule::PlayWeek() {
     else if (run.Failures.empty())
         text += run.Results.empty() ? "Every game of week " + std::to_string(week) + " has been played."
                                     : "Week " + std::to_string(week) + " is complete.";
+    if (const std::optional<league::Champion> champion = league::SeasonChampion(*LeagueDatabase);
+        champion && !run.Results.empty())
+        text += "\n" + Trimmed(champion->Team) + " wins " + champion->Championship + "!";
     LeagueMessage(text,
                   run.Failures.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Warning);
 }
