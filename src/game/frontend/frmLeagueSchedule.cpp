@@ -13,7 +13,6 @@
 #include "game/league/LeagueStatements.h"
 #include "game/league/NewSeason.h"
 #include "game/league/Playoffs.h"
-#include "game/league/SeasonNumber.h"
 #include "game/league/Season.h"
 
 #include "platform/Events.h"
@@ -292,11 +291,7 @@ void frmLeagueSchedule::PlayToEnd() {
         const std::string weekName =
             "Week " + std::to_string(week) + (round.empty() ? "" : " (" + round + ")");
         // The bar runs over every game still to come, the playoff rounds not yet made included.
-        const int open = static_cast<int>(
-            LeagueDatabase->Query("SELECT count(*) FROM [Schedule] WHERE COALESCE([Played], 0) = 0")
-                .Field(size_t{0})
-                .AsInteger());
-        const int total = done + open + league::PlayoffGamesToCome(*LeagueDatabase);
+        const int total = done + league::GamesLeftInSeason(*LeagueDatabase);
         const league::WeekRun run = league::PlayCurrentWeek(
             *LeagueDatabase,
             [this](const league::ScheduledGameRow& g) {

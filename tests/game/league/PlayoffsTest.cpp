@@ -8,6 +8,7 @@
 #include "game/league/NewSeason.h"
 #include "game/league/Playoffs.h"
 #include "game/league/RoundRobinSchedule.h"
+#include "game/league/Season.h"
 #include "game/league/SeasonNumber.h"
 #include "game/league/SeasonTables.h"
 #include "game/league/Standings.h"
@@ -116,7 +117,10 @@ protected:
 
 TEST_F(Playoffs, RoundsFollowTheRegularSeasonAndTheCupNamesTheChampion) {
     RegularSeason();
+    // Six regular games, then two semi-finals, two finals and the cup.
+    EXPECT_EQ(GamesLeftInSeason(*db), 6 + 5);
     DecideWeek();
+    EXPECT_EQ(GamesLeftInSeason(*db), 3 + 5);
     EXPECT_TRUE(Week(3).empty()) << "no playoffs while a regular game is open";
     const int64_t games = Number("SELECT sum(W + L + T) FROM [Teams]");
     const int64_t pointsFor = Number("SELECT sum(StatsPointsFor) FROM [Teams]");
@@ -130,6 +134,7 @@ TEST_F(Playoffs, RoundsFollowTheRegularSeasonAndTheCupNamesTheChampion) {
     EXPECT_TRUE(IsPlayoffGame(*db, 3, "Calgary Winds"));
     EXPECT_FALSE(IsPlayoffGame(*db, 2, "Calgary Winds"));
     EXPECT_FALSE(SeasonFinished(*db));
+    EXPECT_EQ(GamesLeftInSeason(*db), 5);
 
     // A visitor who wins its semi-final goes on to the final at first place's field.
     DecideWeek({"Regina Plains"});
@@ -154,6 +159,7 @@ TEST_F(Playoffs, RoundsFollowTheRegularSeasonAndTheCupNamesTheChampion) {
     EXPECT_EQ(champion->WinnerScore, 17);
     EXPECT_EQ(champion->RunnerUpScore, 10);
     EXPECT_TRUE(SeasonFinished(*db));
+    EXPECT_EQ(GamesLeftInSeason(*db), 0);
     EXPECT_FALSE(AdvanceWeekIfComplete(*db));
     EXPECT_EQ(Champions(*db).size(), 1u) << "the champion is kept once";
 
