@@ -7,6 +7,7 @@
 //   torqsim survey --matches N [--seed S] [--quarter-minutes M] [--json] [--league NAME]
 //                  [--passers-hold]
 //   torqsim season [--seed N] [--week] [--league NAME]
+//   torqsim league --report [--json] [--league NAME]
 #include "CommandLine.h"
 #include "game/flow/MatchRunner.h"
 #include "game/flow/MatchSurvey.h"
@@ -14,7 +15,9 @@
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueMatchProcess.h"
+#include "game/league/LeagueReport.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/Playoffs.h"
 #include "game/league/Season.h"
 #include "platform/Backend.h"
 #include "platform/Database.h"
@@ -70,8 +73,12 @@ const char* const Usage =
     "  torqsim season [--seed N] [--week] [--league NAME]\n"
     "      plays every unplayed game of the current week (every remaining week without --week)\n"
     "      through the match engine, each in a child torqsim, writes the results to the league\n"
-    "      and moves to the next week once a week is complete; the league is the one the game\n"
+    "      and moves to the next week once a week is complete; after the last week it plays\n"
+    "      the playoffs round by round and names the champion; the league is the one the game\n"
     "      opens at start unless --league names another\n"
+    "  torqsim league --report [--json] [--league NAME]\n"
+    "      prints the season's standings (division by division, in order), its playoff games\n"
+    "      and the champion of every finished season (as one JSON object with --json)\n"
     "Exit codes: 0 done, 1 failed (the reason on stderr), 2 bad usage, 3 a match abandoned by\n"
     "--time-limit.\n";
 
@@ -121,6 +128,12 @@ struct MatchOptions {
 struct SurveyOptions {
     torq::SurveyOptions Run; // what the survey plays
     bool Json = false;
+};
+
+struct LeagueOptions {
+    bool Report = false;
+    bool Json = false;
+    std::string League; // "": the league the game opens at start
 };
 
 struct SeasonOptions {
@@ -246,6 +259,23 @@ bool ReadSeason(apps::CommandLine& line, SeasonOptions* s) {
     return true;
 }
 
+bool ReadLeagueCommand(apps::CommandLine& line, LeagueOptions* l) {
+    while (!line.Done()) {
+        const std::string word = line.Next();
+        if (word == "--report") {
+            l->Report = true;
+        } else if (word == "--json") {
+            l->Json = true;
+        } else if (word == "--league") {
+            if (!ReadLeague(line, &l->League)) return false;
+        } else {
+            return Bad("unknown option \"" + word + "\" for league");
+        }
+    }
+    if (!l->Report) return Bad("league needs --report");
+    return true;
+}
+
 // A league game gets a result only when "Play Selected" would start it: of the current week,
 // on the schedule and not played yet. Empty when it may be played.
 std::string RefuseLeagueGame(const MatchOptions& m) {
@@ -341,9 +371,12 @@ int RunSurvey(const SurveyOptions& s) {
     return 0;
 }
 
-void PrintWeek(const torq::league::WeekRun& run) {
+void PrintWeek(platform::Database& league, const torq::league::WeekRun& run) {
+    // A playoff week says which round it is: "week 19 (Division Semi-Finals): ...".
+    const std::string round = torq::league::PlayoffWeekCaption(league, run.Week);
+    const std::string week = std::to_string(run.Week) + (round.empty() ? "" : " (" + round + ")");
     for (const torq::league::LeagueMatchResult& g : run.Results)
-        std::printf("week %d: %s %d at %s %d\n", run.Week, g.Visitors.Name.c_str(), g.Visitors.Score,
+        std::printf("week %s: %s %d at %s %d\n", week.c_str(), g.Visitors.Name.c_str(), g.Visitors.Score,
                     g.Home.Name.c_str(), g.Home.Score);
     for (const std::string& failure : run.Failures) std::printf("not played: %s\n", failure.c_str());
     if (run.Advanced)
@@ -380,11 +413,29 @@ int RunSeason(const SeasonOptions& s) {
     bool failed = false;
     for (;;) {
         const torq::league::WeekRun run = torq::league::PlayCurrentWeekTogether(*league, prepare, together);
-        PrintWeek(run);
+        PrintWeek(*league, run);
         failed = failed || !run.Failures.empty();
         if (s.CurrentWeekOnly || !run.Advanced || !run.Failures.empty()) break;
     }
+    if (const std::optional<torq::league::Champion> champion = torq::league::SeasonChampion(*league))
+        std::printf("champion of season %d: %s wins %s\n", champion->Season, champion->Team.c_str(),
+                    champion->Championship.c_str());
     return failed ? 1 : 0;
+}
+
+int RunLeague(const LeagueOptions& l) {
+    const std::string leagueName = l.League.empty() ? torq::league::StartupLeagueName() : l.League;
+    try {
+        platform::DatabasePtr league = platform::Database::Open(platform::ResolvePath(leagueName + ".lge"));
+        const torq::league::LeagueReport report = torq::league::ReadLeagueReport(*league);
+        const std::string text =
+            l.Json ? torq::league::LeagueReportJson(report) + "\n" : torq::league::LeagueReportText(report);
+        std::fputs(text.c_str(), stdout);
+    } catch (const platform::DatabaseError& e) {
+        std::fprintf(stderr, "torqsim: the league \"%s\" cannot be read: %s\n", leagueName.c_str(), e.what());
+        return 1;
+    }
+    return 0;
 }
 
 int Main(int argc, char** argv) {
@@ -412,6 +463,11 @@ int Main(int argc, char** argv) {
         SeasonOptions s;
         if (!ReadSeason(line, &s)) return std::fputs(Usage, stderr), ExitBadUsage;
         return RunSeason(s);
+    }
+    if (command == "league") {
+        LeagueOptions l;
+        if (!ReadLeagueCommand(line, &l)) return std::fputs(Usage, stderr), ExitBadUsage;
+        return RunLeague(l);
     }
     std::fprintf(stderr, "torqsim: unknown command \"%s\"\n", command.c_str());
     std::fputs(Usage, stderr);

@@ -280,10 +280,15 @@ bool ListBox::ClickItem(const std::string& text) {
     return false;
 }
 
+int ListBox::FirstShown() const {
+    // A list refilled with fewer rows than it was scrolled past shows its last page.
+    return std::clamp(top_, 0, std::max(0, static_cast<int>(Items.size()) - VisibleRows()));
+}
+
 void ListBox::OnMouseDown(int x, int y) {
     int row = (y - Bounds.Top - 2 - HeaderHeight()) / RowHeight();
     if (y - Bounds.Top - 2 - HeaderHeight() < 0) return;
-    int index = top_ + row;
+    int index = FirstShown() + row;
     if (index < 0 || index >= static_cast<int>(Items.size())) return;
     if (index == ListIndex && DoubleClick) return DoubleClick();
     SetListIndex(index);
@@ -298,6 +303,7 @@ void ListBox::Paint(Surface& s) {
     Bevel(s, Bounds, true);
     int y = Bounds.Top + 2 + HeaderHeight();
     int rows = VisibleRows();
+    top_ = FirstShown();
     for (int i = top_; i < static_cast<int>(Items.size()) && i < top_ + rows; ++i) {
         Rect r{Bounds.Left + 2, y, Bounds.Right - 2, y + RowHeight()};
         bool chosen = i == ListIndex;

@@ -137,6 +137,8 @@ protected:
     virtual int HeaderHeight() const { return 0; }
     virtual void PaintRow(Surface& s, const Rect& r, const std::string& item, uint32_t colour);
     int VisibleRows() const;
+    // The first row shown: top_, kept within the rows the list now has.
+    int FirstShown() const;
     int top_ = 0;
 };
 

@@ -1,6 +1,10 @@
 // torqsim's league commands on a copy of the program folder's league: "season --week" plays
-// the current week through child matches and moves on, "season" plays every remaining week,
-// and "match --league-week" refuses a game that is played or of another week.
+// the current week through child matches and moves on, "season" plays every remaining week and
+// the playoffs and names the champion, "league --report" shows standings and champions, and
+// "match --league-week" refuses a game that is played or of another week.
+#include "game/league/Playoffs.h"
+#include "game/league/SeasonTables.h"
+#include "game/league/Standings.h"
 #include "platform/Database.h"
 #include "platform/Process.h"
 #include "support/ScratchProgramFolder.h"
@@ -11,6 +15,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -67,15 +73,100 @@ TEST_F(TorqsimSeason, WeekPlaysEveryGameOfTheCurrentWeekOnceAndMovesOn) {
 }
 
 TEST_F(TorqsimSeason, WithoutWeekEveryRemainingWeekIsPlayed) {
-    // A short season: weeks 1 and 2 only.
+    // A short season: weeks 1 and 2 only, then the playoffs' three weeks.
     platform::Database::Open((home_ / "99 Torq.lge").string())
         ->Execute("DELETE FROM [Schedule] WHERE [WeekNumber] > 2");
     std::string out;
     ASSERT_EQ(Sim({"season", "--seed", "11"}, &out), 0) << out;
     EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [Played] = 0"), 0);
-    EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2) << "the last week stays current";
+    EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 5) << "the championship's week stays";
     EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"),
-              2 * Number("SELECT count(*) FROM [Schedule]"));
+              2 * Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] <= 2"));
+    EXPECT_NE(out.find("champion of season 1: "), std::string::npos) << out;
+}
+
+// The shipped league's whole season, then its playoffs: the standings add up game by game,
+// every round follows the standings and the round before, no playoff game is level, and the
+// champion is named by season and by "league --report".
+TEST_F(TorqsimSeason, AWholeSeasonEndsWithThePlayoffsAndAChampion) {
+    std::string out;
+    ASSERT_EQ(Sim({"season", "--seed", "5"}, &out), 0) << out;
+    platform::DatabasePtr db = platform::Database::Open((home_ / "99 Torq.lge").string());
+    auto number = [&](const std::string& sql, const platform::Params& p = {}) {
+        return db->Query(sql, p).Field(size_t{0}).AsInteger();
+    };
+    EXPECT_EQ(number("SELECT count(*) FROM [Schedule] WHERE [Played] = 0"), 0);
+    EXPECT_EQ(number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 21);
+
+    // Each team's row holds its regular-season games, and only those.
+    for (platform::Recordset t = db->Query("SELECT * FROM [Teams]"); !t.EndOfFile(); t.MoveNext()) {
+        const std::string team = t.Field("TeamName").AsText();
+        SCOPED_TRACE(team);
+        const platform::Params p = {team, team};
+        const std::string regular = " FROM [Schedule] WHERE [WeekNumber] <= 18 AND ";
+        EXPECT_EQ(t.Field("StatsPointsFor").AsInteger(),
+                  number("SELECT sum(CASE WHEN [HomeTeam] = ? THEN [HScore] ELSE [VScore] END)" + regular +
+                             "(? IN ([HomeTeam], [VisitingTeam]))",
+                         p));
+        EXPECT_EQ(t.Field("StatsPointsAgainst").AsInteger(),
+                  number("SELECT sum(CASE WHEN [HomeTeam] = ? THEN [VScore] ELSE [HScore] END)" + regular +
+                             "(? IN ([HomeTeam], [VisitingTeam]))",
+                         p));
+        EXPECT_EQ(t.Field("W").AsInteger() + t.Field("L").AsInteger() + t.Field("T").AsInteger(), 16);
+    }
+
+    // The rounds: week 19 second hosts third, week 20 first hosts the semi-final's winner,
+    // week 21 the two division winners; the winner of week 21 is the champion.
+    std::map<std::string, std::vector<std::string>> order;
+    for (const std::string& division : torq::league::DivisionNames(*db))
+        for (const torq::league::StandingsLine& l : torq::league::DivisionStandingsInOrder(*db, division))
+            order[division].push_back(l.Team);
+    std::map<std::string, std::string> semiWinner, divisionWinner;
+    std::string champion;
+    for (const torq::league::PlayoffGame& g : torq::league::CurrentPlayoffGames(*db)) {
+        SCOPED_TRACE(g.Visitors + " at " + g.Home);
+        EXPECT_TRUE(g.Played);
+        EXPECT_NE(g.HomeScore, g.VisitorsScore) << "a playoff game is never level";
+        if (g.Round == torq::league::kSemiFinal) {
+            EXPECT_EQ(g.Week, 19);
+            EXPECT_EQ(g.Home, order[g.Division].at(1));
+            EXPECT_EQ(g.Visitors, order[g.Division].at(2));
+            semiWinner[g.Division] = g.Winner();
+        } else if (g.Round == torq::league::kFinal) {
+            EXPECT_EQ(g.Week, 20);
+            EXPECT_EQ(g.Home, order[g.Division].at(0));
+            EXPECT_EQ(g.Visitors, semiWinner[g.Division]);
+            divisionWinner[g.Division] = g.Winner();
+        } else {
+            EXPECT_EQ(g.Week, 21);
+            EXPECT_EQ(std::set<std::string>({g.Home, g.Visitors}),
+                      std::set<std::string>({divisionWinner["East"], divisionWinner["West"]}));
+            champion = g.Winner();
+        }
+    }
+    EXPECT_EQ(semiWinner.size(), 2u);
+    EXPECT_EQ(divisionWinner.size(), 2u);
+    ASSERT_FALSE(champion.empty());
+    EXPECT_NE(out.find("champion of season 1: " + champion + " wins The Northern Lights Cup"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("week 21 (The Northern Lights Cup): "), std::string::npos) << out;
+
+    std::string report;
+    ASSERT_EQ(Sim({"league", "--report", "--league", "99 Torq"}, &report), 0) << report;
+    EXPECT_NE(report.find("season 1: " + champion + " (The Northern Lights Cup"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("West Division"), std::string::npos) << report;
+    std::string json;
+    ASSERT_EQ(Sim({"league", "--report", "--json"}, &json), 0) << json;
+    EXPECT_NE(json.find("\"champions\": [{\"season\": 1, \"team\": \"" + champion + "\""), std::string::npos)
+        << json;
+
+    // Nothing is left to play; a second run plays nothing and names the same champion.
+    std::string again;
+    ASSERT_EQ(Sim({"season"}, &again), 0) << again;
+    EXPECT_EQ(again.find("week "), std::string::npos) << again;
+    EXPECT_NE(again.find("champion of season 1: " + champion), std::string::npos) << again;
 }
 
 // A figure of one side ("home" or "visitors") in torqsim's match JSON.
@@ -154,6 +245,49 @@ TEST_F(TorqsimSeason, LeagueMatchesOneByOneWriteTheirFiguresAndMoveTheWeek) {
         EXPECT_EQ(column("StatsInterceptionsAgainst"), t.interceptionsAgainst);
         EXPECT_EQ(column("StatsTotalYardsFor"), t.yardsFor);
         EXPECT_EQ(column("StatsTotalYardsAgainst"), t.yardsAgainst);
+    }
+}
+
+// The same week-1 game, as a regular game and as a playoff game, under "End in Tie" with
+// one-minute quarters: seeds whose game is level after regulation. The regular game ends in a
+// tie; the playoff game plays further periods until one side leads, and only its schedule row
+// is written.
+TEST_F(TorqsimSeason, APlayoffGameLevelAfterRegulationPlaysOnUntilOneSideLeads) {
+    const fs::path league = home_ / "99 Torq.lge";
+    auto play = [&](uint32_t seed, bool playoff, std::string* json) {
+        fs::copy_file(ProgramDir / "99 Torq.lge", league, fs::copy_options::overwrite_existing);
+        if (playoff) {
+            platform::DatabasePtr db = platform::Database::Open(league.string());
+            torq::league::EnsureSeasonTables(*db);
+            db->Execute("INSERT INTO [PlayoffGames] VALUES (1, 1, 'Calgary Chinooks', 'St. John''s Whalers', "
+                        "'Final', 'West')");
+        }
+        return Sim({"match", "--home", "Calgary Chinooks", "--visitors", "St. John's Whalers",
+                    "--league-week", "1", "--seed", std::to_string(seed), "--quarter-minutes", "1",
+                    "--tie-resolution", "2", "--json"},
+                   json);
+    };
+    auto quarters = [](const std::string& json) {
+        const size_t at = json.find("\"quarters\": ");
+        return at == std::string::npos ? 0 : std::atoi(json.c_str() + at + 12);
+    };
+    for (uint32_t seed : {4u, 10u}) {
+        SCOPED_TRACE(seed);
+        std::string regular, playoff;
+        ASSERT_EQ(play(seed, false, &regular), 0) << regular;
+        EXPECT_EQ(quarters(regular), 4);
+        EXPECT_EQ(SideFigure(regular, "home", "score"), SideFigure(regular, "visitors", "score")) << regular;
+
+        ASSERT_EQ(play(seed, true, &playoff), 0) << playoff;
+        EXPECT_GT(quarters(playoff), 4) << playoff;
+        const int64_t home = SideFigure(playoff, "home", "score"),
+                      visitors = SideFigure(playoff, "visitors", "score");
+        EXPECT_NE(home, visitors) << playoff;
+        EXPECT_EQ(Number("SELECT [HScore] FROM [Schedule] WHERE [WeekNumber] = 1 AND [HomeTeam] = "
+                         "'Calgary Chinooks' AND [Played] <> 0"),
+                  home);
+        EXPECT_EQ(Number("SELECT sum([W] + [L] + [T] + [StatsPointsFor]) FROM [Teams]"), 0)
+            << "the standings are the regular season's";
     }
 }
 

@@ -193,6 +193,21 @@ TEST_F(UiTest, ListViewSplitsRowsIntoColumnsAndKeysWalkTheRows) {
     EXPECT_EQ(view.ListIndex, 0);
 }
 
+// A list scrolled down to its last rows and refilled with a few shows them from the top: a
+// click on the first row takes it.
+TEST_F(UiTest, AListRefilledWithFewerRowsShowsThemFromTheTop) {
+    Window w;
+    auto& list = w.Add<ListBox>(Rect{10, 10, 300, 200});
+    for (int i = 0; i < 60; ++i) list.Items.push_back("Game " + std::to_string(i));
+    w.Show();
+    list.SetListIndex(59);
+    list.Items = {"Final", "Cup"};
+    list.ListIndex = -1;
+    w.Redraw();
+    list.OnMouseDown(20, 14);
+    EXPECT_EQ(list.ListIndex, 0);
+}
+
 TEST_F(UiTest, PanelAnimationAndSlideRunOnTheirTimers) {
     Window w;
     auto& panel = w.Add<Panel>(Rect{0, 0, 100, 100}, "Spin");

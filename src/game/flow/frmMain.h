@@ -340,6 +340,9 @@ public:
     void ActOnQuarterChange();
     // The quarter as the loop last saw it.
     int16_t QuarterSeen = 1;
+    // A league playoff game: level after regulation it plays further periods, whatever "Tie
+    // Games" says, until one side leads.
+    bool PlayoffGame = false;
     // The clock ran out on a half (the second or fourth quarter) or on an overtime period
     // during the down now finishing, and the loop has not acted on it yet: no kick-off of the
     // old half follows a score, and the new period's clock does not run.

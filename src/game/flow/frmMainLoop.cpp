@@ -8,6 +8,7 @@
 #include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/core/modTorqFootball.h"
+#include "game/league/Playoffs.h"
 #include "game/plays/ComputerPlayChoice.h"
 #include "game/plays/clsPlayBook.h"
 #include "game/plays/modPlay.h"
@@ -38,6 +39,8 @@ void frmMain::PlayGame() {
     Tally.MaxQuarter = 1;
     // The boards show a full play clock (standing) from the opening kick-off on, not 00.
     if (g.UsePlayClock) SetPlayClockTime(g.PlayClockSeconds);
+    PlayoffGame = g.GameType == 1 && LeagueDatabase &&
+                  league::IsPlayoffGame(*LeagueDatabase, g.WeekOfSched, Teams(1).Name);
     GoKickOff(2, 1);
     QuarterSeen = 1;
     for (;;) {
@@ -105,12 +108,15 @@ void frmMain::ActOnQuarterChange() {
     }
     // Level scores go on in five-minute periods, under "Sudden Death" only until the first
     // score (AddPoints); "End in Tie" ends the match here. However long damaged plays keep both
-    // sides from scoring, a match ends: still level after MaxOvertimePeriods it is a tie.
-    const bool outOfPeriods = g.Quarter > 4 + MaxOvertimePeriods;
+    // sides from scoring, a match ends: still level after MaxOvertimePeriods it is a tie. A
+    // playoff game is never a tie: it goes on until one side leads (a league match that never
+    // ends is abandoned by its time limit and writes nothing).
+    const bool outOfPeriods = !PlayoffGame && g.Quarter > 4 + MaxOvertimePeriods;
     if (outOfPeriods && Teams(1).Score == Teams(2).Score)
         WriteToLog("Still level after " + std::to_string(MaxOvertimePeriods) +
                    " overtime periods: the match ends in a tie.");
-    if (Teams(1).Score != Teams(2).Score || g.TieGameResolution == TieEndsInTie || outOfPeriods) {
+    const bool tieAllowed = g.TieGameResolution == TieEndsInTie && !PlayoffGame;
+    if (Teams(1).Score != Teams(2).Score || tieAllowed || outOfPeriods) {
         g.GameOver = true;
         ShowPeriodStats();
         EndMatch(true);

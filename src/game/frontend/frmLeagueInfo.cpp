@@ -7,6 +7,7 @@
 #include "game/frontend/frmSelectLeague.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/Playoffs.h"
 
 namespace torq {
 
@@ -33,6 +34,9 @@ frmLeagueInfo::frmLeagueInfo() {
         AddLeagueCaption(*this, {40, top, 220, top + 28}, captions[i]);
         facts_[static_cast<size_t>(i + 1)] = &AddLeagueValue(*this, {222, top, 400, top + 28});
     }
+    AddLeagueCaption(*this, {40, 302, 220, 330}, "Champions:");
+    champions_ = &Add<ListBox>(platform::Rect{40, 332, 400, 404});
+    champions_->Font = LeagueListFont();
     teams_ = &Add<ListBox>(platform::Rect{410, 126, 610, 400});
     teams_->Font = LeagueListFont();
     AddTextButton(*this, {40, 416, 200, 452}, "Select League", [this] { SelectLeague(); });
@@ -73,7 +77,17 @@ void frmLeagueInfo::LoadLeague() {
     }
     // The rows the league really has, whatever its stored NumberOfTeams says.
     Facts(5).Caption = std::to_string(count);
+    LoadChampions();
     Redraw();
+}
+
+void frmLeagueInfo::LoadChampions() {
+    champions_->Items.clear();
+    champions_->ListIndex = -1;
+    const std::vector<league::Champion> champions = league::Champions(*LeagueDatabase);
+    for (auto c = champions.rbegin(); c != champions.rend(); ++c)
+        champions_->Items.push_back("Season " + std::to_string(c->Season) + ": " + Trimmed(c->Team));
+    if (champions.empty()) champions_->Items.push_back("No season finished yet");
 }
 
 void frmLeagueInfo::SelectLeague() {

@@ -11,13 +11,18 @@
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/NewSeason.h"
+#include "game/league/Playoffs.h"
 #include "game/league/Season.h"
 
 #include "platform/Events.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -86,9 +91,13 @@ frmLeagueSchedule::frmLeagueSchedule() {
     progress_->Visible = false;
 
     // The schedule's buttons click without the click sound.
-    const int width = 112, gap = 10, top = 416;
+    // Each button as wide as its caption needs, so six fit in the row.
+    const int widths[] = {72, 112, 92, 92, 104, 112};
+    const int gap = 3, top = 416;
     int left = 20;
+    size_t button = 0;
     auto next = [&] {
+        const int width = widths[std::min(button++, std::size(widths) - 1)];
         platform::Rect r{left, top, left + width, top + 36};
         left += width + gap;
         return r;
@@ -110,6 +119,15 @@ frmLeagueSchedule::frmLeagueSchedule() {
     AddSilentTextButton(*this, next(), "Play Week", [this] {
         if (!busy_) PlayWeek();
     });
+    // "New Season" takes the place of "Play to End" once the champion is decided.
+    const platform::Rect last = next();
+    playToEnd_ = &AddSilentTextButton(*this, last, "Play to End", [this] {
+        if (!busy_) PlayToEnd();
+    });
+    newSeason_ = &AddSilentTextButton(*this, last, "New Season", [this] {
+        if (!busy_) NewSeason();
+    });
+    newSeason_->Visible = false;
     CancelButton = &done;
     CloseRequested = [this] {
         if (!busy_) EndProgram();
@@ -130,6 +148,10 @@ void frmLeagueSchedule::InitForUse(std::optional<int32_t> ShowWeekNumber) {
     rows_.clear();
     games_->Items.clear();
     games_->ListIndex = -1;
+    // The playoff weeks are headed by their round's name.
+    std::map<int32_t, std::string> rounds;
+    for (int32_t week : league::PlayoffWeeks(*LeagueDatabase))
+        rounds[week] = league::PlayoffWeekCaption(*LeagueDatabase, week);
     platform::Recordset rs = ShowWeekNumber ? league::ScheduleWeek(*LeagueDatabase, *ShowWeekNumber)
                                             : league::ScheduleAllWeeks(*LeagueDatabase);
     std::optional<int32_t> lastWeek;
@@ -139,18 +161,29 @@ void frmLeagueSchedule::InitForUse(std::optional<int32_t> ShowWeekNumber) {
         r.Home = rs.Field("HomeTeam").AsText();
         r.Visitors = rs.Field("VisitingTeam").AsText();
         r.Played = rs.Field("Played").AsBool();
-        if (lastWeek && *lastWeek != r.Week) {
-            Row separator;
-            separator.Separator = true;
-            rows_.push_back(separator);
-            games_->Items.emplace_back();
-        }
+        const auto round = rounds.find(r.Week);
+        if (lastWeek != r.Week && round != rounds.end() && !round->second.empty())
+            AddHeading(round->second);
+        else if (lastWeek && *lastWeek != r.Week)
+            AddHeading("");
         lastWeek = r.Week;
         games_->Items.push_back(RowText(r, rs));
         rows_.push_back(std::move(r));
     }
+    const std::optional<league::Champion> champion = league::SeasonChampion(*LeagueDatabase);
+    if (champion && lastWeek && rounds.count(*lastWeek))
+        AddHeading("Champion\t\t\t" + Trimmed(champion->Team));
+    playToEnd_->Visible = !champion;
+    newSeason_->Visible = champion.has_value();
     playSelected_->Enabled = true;
     Redraw();
+}
+
+void frmLeagueSchedule::AddHeading(const std::string& text) {
+    Row heading;
+    heading.Separator = true;
+    rows_.push_back(heading);
+    games_->Items.push_back(text);
 }
 
 const frmLeagueSchedule::Row* frmLeagueSchedule::Selected() const {
@@ -242,8 +275,66 @@ void frmLeagueSchedule::PlayWeek() {
     else if (run.Failures.empty())
         text += run.Results.empty() ? "Every game of week " + std::to_string(week) + " has been played."
                                     : "Week " + std::to_string(week) + " is complete.";
+    if (const std::optional<league::Champion> champion = league::SeasonChampion(*LeagueDatabase);
+        champion && !run.Results.empty())
+        text += "\n" + Trimmed(champion->Team) + " wins " + champion->Championship + "!";
     LeagueMessage(text,
                   run.Failures.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Warning);
+}
+
+void frmLeagueSchedule::PlayToEnd() {
+    std::string failures;
+    int done = 0, weeksPlayed = 0;
+    for (;;) {
+        const int16_t week = league::CurrentWeekOfSchedule(*LeagueDatabase);
+        const std::string round = league::PlayoffWeekCaption(*LeagueDatabase, week);
+        const std::string weekName =
+            "Week " + std::to_string(week) + (round.empty() ? "" : " (" + round + ")");
+        // The bar runs over every game still to come, the playoff rounds not yet made included.
+        const int total = done + league::GamesLeftInSeason(*LeagueDatabase);
+        const league::WeekRun run = league::PlayCurrentWeek(
+            *LeagueDatabase,
+            [this](const league::ScheduledGameRow& g) {
+                Row game;
+                game.Week = g.Week;
+                game.Home = g.Home;
+                game.Visitors = g.Visitors;
+                return RunMatch(game, progressIndex_, progressCount_);
+            },
+            [&](int index, int count, const league::ScheduledGameRow&) {
+                progressIndex_ = done + index;
+                progressCount_ = std::max(total, done + count);
+                progressPrefix_ =
+                    weekName + ", game " + std::to_string(index) + " of " + std::to_string(count) + ": ";
+            });
+        done += static_cast<int>(run.Results.size());
+        if (!run.Results.empty()) ++weeksPlayed;
+        for (const std::string& failure : run.Failures) failures += failure + "\n";
+        InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
+        if (!run.Failures.empty() || !run.Advanced) break;
+    }
+    progressPrefix_.clear();
+    std::string text = std::to_string(done) + (done == 1 ? " game" : " games") + " played in " +
+                       std::to_string(weeksPlayed) + (weeksPlayed == 1 ? " week.\n" : " weeks.\n") + failures;
+    if (const std::optional<league::Champion> champion = league::SeasonChampion(*LeagueDatabase))
+        text += Trimmed(champion->Team) + " wins " + champion->Championship + "!";
+    LeagueMessage(text,
+                  failures.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Warning);
+}
+
+void frmLeagueSchedule::NewSeason() {
+    try {
+        const int32_t season = league::StartNewSeason(*LeagueDatabase);
+        InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
+        LeagueMessage("Season " + std::to_string(season) +
+                          " begins: the records are cleared and week 1 is the "
+                          "current week.",
+                      platform::MessageIcon::Information);
+    } catch (const platform::DatabaseError& e) {
+        InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
+        LeagueMessage(std::string("The new season could not be started. ") + e.what(),
+                      platform::MessageIcon::Warning);
+    }
 }
 
 league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index, int count) {
@@ -253,7 +344,9 @@ league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index
     progress_->Visible = true;
     progress_->Max = 1000;
     progress_->Caption =
-        (count > 1 ? "Game " + std::to_string(index) + " of " + std::to_string(count) + ": " : "") +
+        (!progressPrefix_.empty() ? progressPrefix_
+         : count > 1              ? "Game " + std::to_string(index) + " of " + std::to_string(count) + ": "
+                                  : "") +
         "Simulating " + Trimmed(game.Visitors) + " at " + Trimmed(game.Home) + "...";
 
     // The match's seed comes from the game's generator, so a game started with a seed repeats

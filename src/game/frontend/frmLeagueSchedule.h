@@ -1,8 +1,11 @@
 #pragma once
-// The schedule: the current week's games or the whole schedule (an empty row between weeks),
+// The schedule: the current week's games or the whole schedule (an empty row between weeks; a
+// playoff week is headed by its round's name, and the champion follows the championship),
 // "Play Selected" (a game of the current week on the field), "Simulate" (the match engine
 // plays it, both teams computer-run), "Fast Sim.", "Play Week" (every open game of the
-// current week through the match engine, then on to the next week) and "Done".
+// current week through the match engine, then on to the next week), "Play to End" (every
+// remaining week and the playoffs), "New Season" in its place once the champion is decided,
+// and "Done".
 #include "game/frontend/FrontEnd.h"
 #include "game/league/LeagueMatchProcess.h"
 
@@ -15,7 +18,8 @@ class LeagueProgressBar;
 
 class frmLeagueSchedule : public FrontEndForm {
 public:
-    // One row of the list: a game, or the empty row between two weeks.
+    // One row of the list: a game, or the row between two weeks (empty, or naming the playoff
+    // round that follows, or the champion).
     struct Row {
         bool Separator = false;
         int32_t Week = 0;
@@ -32,6 +36,8 @@ public:
 
     platform::ui::ListView& Games() { return *games_; }
     platform::ui::Control& PlaySelectedButton() { return *playSelected_; }
+    platform::ui::Control& PlayToEndButton() { return *playToEnd_; }
+    platform::ui::Control& NewSeasonButton() { return *newSeason_; }
     LeagueProgressBar& Progress() { return *progress_; }
 
 private:
@@ -41,6 +47,10 @@ private:
     void Simulate();
     void FastSim();
     void PlayWeek();
+    void PlayToEnd();
+    void NewSeason();
+    // The heading row before a playoff week ("Division Semi-Finals"), or the champion's row.
+    void AddHeading(const std::string& text);
     // Says why a game cannot be decided now; false when it can.
     bool Refused(const Row* row);
     // Plays one game in a child torqsim, keeping the window alive and the bar moving.
@@ -50,8 +60,10 @@ private:
     int16_t currentWeek_ = 1;
     bool busy_ = false;
     int progressIndex_ = 1, progressCount_ = 1; // the game of the week being played
+    std::string progressPrefix_; // names the week and game ("Week 19, game 1 of 2: "), or empty
     platform::ui::ListView* games_ = nullptr;
     platform::ui::Control* playSelected_ = nullptr;
+    platform::ui::Control *playToEnd_ = nullptr, *newSeason_ = nullptr;
     platform::ui::Control *currentOption_ = nullptr, *fullOption_ = nullptr;
     platform::ui::Label* weekLabel_ = nullptr;
     LeagueProgressBar* progress_ = nullptr;

@@ -4,6 +4,9 @@
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/Standings.h"
+
+#include <map>
 
 namespace torq {
 
@@ -68,11 +71,16 @@ void frmLeagueStandings::ShowDivision(size_t i) {
     title_->Caption = "Standings - " + Trimmed(divisions_[i]) + " Division";
     table_->Items.clear();
     table_->ListIndex = -1;
+    std::map<std::string, std::string> rows;
     for (platform::Recordset rs = league::DivisionStandings(*LeagueDatabase, divisions_[i]); !rs.EndOfFile();
          rs.MoveNext()) {
-        table_->Items.push_back(Trimmed(rs.Field("TeamName").AsText()) + "\t" + Count(rs, "W") + "\t" +
-                                Count(rs, "L") + "\t" + Count(rs, "T") + "\t" + Count(rs, "P"));
+        rows[rs.Field("TeamName").AsText()] = Trimmed(rs.Field("TeamName").AsText()) + "\t" + Count(rs, "W") +
+                                              "\t" + Count(rs, "L") + "\t" + Count(rs, "T") + "\t" +
+                                              Count(rs, "P");
     }
+    // Teams level on points are ordered by wins, points difference and their games together.
+    for (const league::StandingsLine& line : league::DivisionStandingsInOrder(*LeagueDatabase, divisions_[i]))
+        table_->Items.push_back(rows[line.Team]);
     Redraw();
 }
 

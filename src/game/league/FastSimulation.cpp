@@ -2,6 +2,8 @@
 
 #include "game/field/clsTorqTeam.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/Playoffs.h"
+#include "game/core/modTorqFootball.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 
@@ -93,6 +95,14 @@ std::string Slash(int32_t a, int32_t b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
 
+// A playoff game is never level: a side drawn at random kicks a field goal in overtime.
+void DecideInOvertime(clsSimulateGame& home, clsSimulateGame& visitors) {
+    clsSimulateGame& kicker = SimulationDraw(RandomFraction(), 0, 1) == 0 ? home : visitors;
+    ++kicker.FieldGoalAttempts;
+    ++kicker.FieldGoals;
+    kicker.TotalPointsScored += 3;
+}
+
 } // namespace
 
 GameCheck CheckScheduledGame(platform::Database& league, int32_t week, const std::string& homeTeam,
@@ -146,6 +156,9 @@ FastSimOutcome FastSimGame(platform::Database& league, int32_t week, const std::
 
     outcome.Home.SimulateGame();
     outcome.Visitors.SimulateGame();
+    if (outcome.Home.TotalPointsScored == outcome.Visitors.TotalPointsScored &&
+        IsPlayoffGame(league, week, homeTeam))
+        DecideInOvertime(outcome.Home, outcome.Visitors);
     outcome.BoxScore = BoxScoreLines(outcome.Home, outcome.Visitors);
 
     GameResult result;

@@ -1,5 +1,8 @@
 #include "game/league/LeagueStatements.h"
 
+#include "game/league/Playoffs.h"
+#include "game/league/SeasonTables.h"
+
 namespace torq::league {
 
 using platform::Database;
@@ -97,14 +100,20 @@ int AddGameToTeam(Database& db, const TeamGameTotals& team) {
 }
 
 bool AdvanceWeekIfComplete(Database& db) {
-    const int16_t week = CurrentWeekOfSchedule(db);
-    Recordset open = db.Query(
-        "Select count(*) from [Schedule] Where [WeekNumber] = ? AND COALESCE([Played], 0) = 0", {week});
-    if (open.Field(size_t{0}).AsInteger() > 0) return false;
-    const std::optional<int16_t> next = NextScheduledWeek(db, week);
-    if (!next) return false;
-    SetCurrentWeekOfSchedule(db, *next);
-    return true;
+    bool moved = false;
+    InOneTransaction(db, [&] {
+        const int16_t week = CurrentWeekOfSchedule(db);
+        Recordset open = db.Query(
+            "Select count(*) from [Schedule] Where [WeekNumber] = ? AND COALESCE([Played], 0) = 0", {week});
+        if (open.Field(size_t{0}).AsInteger() > 0) return;
+        std::optional<int16_t> next = NextScheduledWeek(db, week);
+        // After the last week the playoffs' next round is added (or the champion crowned).
+        if (!next) next = NextPlayoffRound(db);
+        if (!next) return;
+        SetCurrentWeekOfSchedule(db, *next);
+        moved = true;
+    });
+    return moved;
 }
 
 void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) {
@@ -118,9 +127,16 @@ void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) 
                 "unplayed game of week " + std::to_string(result.Week) + " at home for " +
                     result.Home.TeamName);
     };
+    // A playoff game goes on until one side leads, and only the schedule keeps it: the
+    // standings are the regular season's.
+    const bool playoff = IsPlayoffGame(db, result.Week, result.Home.TeamName);
+    if (playoff && result.Home.PointsFor == result.Visitors.PointsFor)
+        throw platform::DatabaseError("A playoff game cannot end level.");
     if (order == ResultOrder::ScheduleFirst) schedule();
-    require(AddGameToTeam(db, result.Home), "team " + result.Home.TeamName);
-    require(AddGameToTeam(db, result.Visitors), "team " + result.Visitors.TeamName);
+    if (!playoff) {
+        require(AddGameToTeam(db, result.Home), "team " + result.Home.TeamName);
+        require(AddGameToTeam(db, result.Visitors), "team " + result.Visitors.TeamName);
+    }
     if (order == ResultOrder::TeamsFirst) schedule();
     AdvanceWeekIfComplete(db);
     transaction.Commit();

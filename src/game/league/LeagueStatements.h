@@ -65,8 +65,10 @@ struct GameResult {
 };
 
 // When every game of the current week is played, makes the next week that has games the
-// current week. True when the week moved; false when a game is still open or the season is
-// over.
+// current week; after the last week that is the playoffs' next round, added to the schedule
+// here (after the championship, its winner joins the champions' list and the week stays).
+// True when the week moved; false when a game is still open or the season is over. One
+// transaction (or part of the caller's).
 bool AdvanceWeekIfComplete(platform::Database& db);
 
 // The order in which the three rows are written: a played league match writes the schedule
@@ -74,7 +76,8 @@ bool AdvanceWeekIfComplete(platform::Database& db);
 // also moves the league on to its next week when this was the current week's last open game
 // (however the game was decided, the week never waits for anything else). A row that is not
 // there (no such game or team, or the game played already) throws platform::DatabaseError and
-// nothing is written: neither the result nor the week.
+// nothing is written: neither the result nor the week. A playoff game writes only its schedule
+// row (the standings are the regular season's) and a level playoff result is refused.
 enum class ResultOrder { ScheduleFirst, TeamsFirst };
 void WriteGameResult(platform::Database& db, const GameResult& result,
                      ResultOrder order = ResultOrder::ScheduleFirst);

@@ -1,6 +1,7 @@
 #include "game/league/Season.h"
 
 #include "game/league/LeagueStatements.h"
+#include "game/league/Playoffs.h"
 #include "platform/Database.h"
 
 #include <algorithm>
@@ -69,6 +70,13 @@ WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play, cons
     }
     Finish(league, &run);
     return run;
+}
+
+int GamesLeftInSeason(platform::Database& league) {
+    const int64_t open = league.Query("SELECT count(*) FROM [Schedule] WHERE COALESCE([Played], 0) = 0")
+                             .Field(size_t{0})
+                             .AsInteger();
+    return static_cast<int>(open) + PlayoffGamesToCome(league);
 }
 
 WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together) {

@@ -46,6 +46,10 @@ struct WeekRun {
 WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play,
                         const GameStartingFn& starting = {});
 
+// The games the season still has to decide: the open games on the schedule and the playoff
+// games not yet added to it.
+int GamesLeftInSeason(platform::Database& league);
+
 // Sets one game up on the calling thread, in the schedule's order (its seed, say), and returns
 // the work that decides it, which may run on another thread.
 using PrepareGameFn = std::function<std::function<LeagueMatchResult()>(const ScheduledGameRow& game)>;

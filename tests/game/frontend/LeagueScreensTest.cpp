@@ -413,4 +413,52 @@ TEST_F(LeagueScreens, PlayWeekDecidesTheWeeksOpenGamesAndMovesToTheNextWeek) {
     for (const auto& row : schedule.Rows()) EXPECT_EQ(row.Week, 2);
 }
 
+// A one-week season played to its end from the schedule: the week, the semi-finals, the finals
+// and the cup, with the bar naming the game being played; the schedule heads each playoff week
+// and names the champion; "New Season" then starts week 1 of season 2 with the records cleared,
+// and the league screen keeps the champion.
+TEST_F(LeagueScreens, PlayToEndDecidesTheChampionAndNewSeasonStartsTheNext) {
+    League()->Execute("DELETE FROM [Schedule] WHERE [WeekNumber] > 1");
+    const fs::path playing = work_ / "playing.png", playoffs = work_ / "playoffs.png";
+    ASSERT_EQ(Run(Click("Schedule") + Click("Play to End") + "screenshot \"" + playing.string() + "\"\n" +
+                  Click("Full Schedule") + "screenshot \"" + playoffs.string() + "\"\n"),
+              0)
+        << out_;
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [Played] = 0"), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] > 1"), 2 + 2 + 1);
+    EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"), 8) << "only week 1 counts in the standings";
+    const std::string champion = League()
+                                     ->Query("SELECT [TeamName] FROM [Champions] WHERE [SeasonNumber] = 1")
+                                     .Field(size_t{0})
+                                     .AsText();
+    ASSERT_FALSE(champion.empty());
+    EXPECT_NE(out_.find("9 games played in 4 weeks.\n" + champion + " wins The Northern Lights Cup!"),
+              std::string::npos)
+        << out_;
+    torq::frmLeagueSchedule& schedule = torq::LeagueScheduleForm();
+    const std::vector<std::string>& items = schedule.Games().Items;
+    for (const char* heading : {"Division Semi-Finals", "Division Finals", "The Northern Lights Cup"})
+        EXPECT_NE(std::find(items.begin(), items.end(), heading), items.end()) << heading;
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), "Champion\t\t\t" + champion);
+    EXPECT_TRUE(schedule.NewSeasonButton().Visible);
+    EXPECT_FALSE(schedule.PlayToEndButton().Visible);
+    EXPECT_TRUE(fs::exists(playing));
+    EXPECT_TRUE(fs::exists(playoffs));
+
+    ASSERT_EQ(Run(Click("Schedule") + Click("New Season")), 0) << out_;
+    EXPECT_NE(out_.find("Season 2 begins"), std::string::npos) << out_;
+    EXPECT_EQ(Number("SELECT [SeasonNumber] FROM [LeagueSeason]"), 2);
+    EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 1);
+    EXPECT_EQ(Number("SELECT count(*) FROM [Teams] WHERE [W] + [L] + [T] + [P] + [StatsPointsFor] <> 0"), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule]"), 18 * 4) << "a whole new double round robin";
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [Played] <> 0"), 0);
+    EXPECT_FALSE(schedule.NewSeasonButton().Visible);
+    EXPECT_TRUE(schedule.PlayToEndButton().Visible);
+
+    ASSERT_EQ(Run(Click("League")), 0) << out_;
+    ASSERT_FALSE(torq::LeagueInfoForm().ChampionList().Items.empty());
+    EXPECT_EQ(torq::LeagueInfoForm().ChampionList().Items[0], "Season 1: " + champion);
+}
+
 } // namespace

@@ -1,0 +1,153 @@
+#include "game/league/LeagueReport.h"
+
+#include "game/league/LeagueStatements.h"
+#include "game/league/SeasonNumber.h"
+#include "platform/Database.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace torq::league {
+
+namespace {
+
+std::string Json(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Padded(const std::string& s, size_t width) {
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+
+// ---- Text sections ----
+
+void StandingsText(const LeagueReport& r, std::ostringstream& o) {
+    for (const DivisionStandingsReport& d : r.Standings) {
+        o << "\n" << d.Division << " Division\n";
+        o << Padded("Team", 28) << "   W   L   T   P    PF    PA\n";
+        for (const StandingsLine& l : d.Lines) {
+            char figures[64];
+            std::snprintf(figures, sizeof figures, "%4d%4d%4d%4d%6d%6d", l.W, l.L, l.T, l.P, l.PointsFor,
+                          l.PointsAgainst);
+            o << Padded(l.Team, 28) << figures << "\n";
+        }
+    }
+}
+
+void PlayoffsText(const LeagueReport& r, std::ostringstream& o) {
+    if (r.Playoffs.empty()) return;
+    o << "\nPlayoffs\n";
+    for (const PlayoffGame& g : r.Playoffs) {
+        const std::string round = g.Round == kChampionship ? r.Championship : g.Division + " " + g.Round;
+        o << "week " << g.Week << ", " << round << ": " << g.Visitors << " at " << g.Home;
+        if (g.Played) o << ", " << g.VisitorsScore << "-" << g.HomeScore;
+        o << "\n";
+    }
+}
+
+void ChampionsText(const LeagueReport& r, std::ostringstream& o) {
+    o << "\nChampions\n";
+    if (r.Champions.empty()) o << "none yet\n";
+    for (const Champion& c : r.Champions) {
+        o << "season " << c.Season << ": " << c.Team << " (" << c.Championship;
+        if (!c.RunnerUp.empty())
+            o << ", " << c.WinnerScore << "-" << c.RunnerUpScore << " over " << c.RunnerUp;
+        o << ")\n";
+    }
+}
+
+// ---- JSON sections ----
+
+void StandingsJson(const LeagueReport& r, std::ostringstream& o) {
+    o << "\"standings\": [";
+    for (size_t i = 0; i < r.Standings.size(); ++i) {
+        const DivisionStandingsReport& d = r.Standings[i];
+        o << (i ? ", " : "") << "{\"division\": " << Json(d.Division) << ", \"teams\": [";
+        for (size_t k = 0; k < d.Lines.size(); ++k) {
+            const StandingsLine& l = d.Lines[k];
+            o << (k ? ", " : "") << "{\"team\": " << Json(l.Team) << ", \"w\": " << l.W << ", \"l\": " << l.L
+              << ", \"t\": " << l.T << ", \"p\": " << l.P << ", \"points_for\": " << l.PointsFor
+              << ", \"points_against\": " << l.PointsAgainst << "}";
+        }
+        o << "]}";
+    }
+    o << "]";
+}
+
+void PlayoffsJson(const LeagueReport& r, std::ostringstream& o) {
+    o << "\"playoffs\": [";
+    for (size_t i = 0; i < r.Playoffs.size(); ++i) {
+        const PlayoffGame& g = r.Playoffs[i];
+        o << (i ? ", " : "") << "{\"week\": " << g.Week << ", \"round\": " << Json(g.Round)
+          << ", \"division\": " << Json(g.Division) << ", \"home\": " << Json(g.Home)
+          << ", \"visitors\": " << Json(g.Visitors) << ", \"played\": " << (g.Played ? "true" : "false")
+          << ", \"home_score\": " << g.HomeScore << ", \"visitors_score\": " << g.VisitorsScore << "}";
+    }
+    o << "]";
+}
+
+void ChampionsJson(const LeagueReport& r, std::ostringstream& o) {
+    o << "\"champions\": [";
+    for (size_t i = 0; i < r.Champions.size(); ++i) {
+        const Champion& c = r.Champions[i];
+        o << (i ? ", " : "") << "{\"season\": " << c.Season << ", \"team\": " << Json(c.Team)
+          << ", \"championship\": " << Json(c.Championship) << ", \"runner_up\": " << Json(c.RunnerUp)
+          << ", \"score\": " << c.WinnerScore << ", \"runner_up_score\": " << c.RunnerUpScore << "}";
+    }
+    o << "]";
+}
+
+} // namespace
+
+LeagueReport ReadLeagueReport(platform::Database& db) {
+    LeagueReport r;
+    platform::Recordset facts = LeagueFacts(db);
+    if (!facts.EndOfFile() && facts.HasField("LeagueName")) r.LeagueName = facts.Field("LeagueName").AsText();
+    r.Championship = ChampionshipName(db);
+    r.Season = CurrentSeasonNumber(db);
+    r.CurrentWeek = CurrentWeekOfSchedule(db);
+    for (const std::string& division : DivisionNames(db))
+        r.Standings.push_back({division, DivisionStandingsInOrder(db, division)});
+    r.Playoffs = CurrentPlayoffGames(db);
+    r.Champions = Champions(db);
+    return r;
+}
+
+std::string LeagueReportText(const LeagueReport& r) {
+    std::ostringstream o;
+    o << r.LeagueName << ", season " << r.Season << ", week " << r.CurrentWeek << "\n";
+    StandingsText(r, o);
+    PlayoffsText(r, o);
+    ChampionsText(r, o);
+    // The leaders' section goes here.
+    return o.str();
+}
+
+std::string LeagueReportJson(const LeagueReport& r) {
+    std::ostringstream o;
+    o << "{\"league\": " << Json(r.LeagueName) << ", \"championship\": " << Json(r.Championship)
+      << ", \"season\": " << r.Season << ", \"current_week\": " << r.CurrentWeek << ", ";
+    StandingsJson(r, o);
+    o << ", ";
+    PlayoffsJson(r, o);
+    o << ", ";
+    ChampionsJson(r, o);
+    // The leaders' section goes here (", " and its own "leaders" member).
+    o << "}";
+    return o.str();
+}
+
+} // namespace torq::league
