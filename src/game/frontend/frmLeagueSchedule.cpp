@@ -9,9 +9,11 @@
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/league/FastSimulation.h"
+#include "game/league/GameStatistics.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueStatements.h"
 #include "game/league/Season.h"
+#include "game/league/SeasonNumber.h"
 
 #include "platform/Events.h"
 
@@ -82,11 +84,14 @@ frmLeagueSchedule::frmLeagueSchedule() {
                        {"Week", 54, Align::Right},
                        {"Played", 84, Align::Centre}};
     games_->Change = [this] { RowChosen(); };
+    games_->DoubleClick = [this] {
+        if (!busy_) ShowBoxScore();
+    };
     progress_ = &Add<LeagueProgressBar>(platform::Rect{20, 388, 620, 408});
     progress_->Visible = false;
 
     // The schedule's buttons click without the click sound.
-    const int width = 112, gap = 10, top = 416;
+    const int width = 92, gap = 9, top = 416;
     int left = 20;
     auto next = [&] {
         platform::Rect r{left, top, left + width, top + 36};
@@ -109,6 +114,9 @@ frmLeagueSchedule::frmLeagueSchedule() {
     });
     AddSilentTextButton(*this, next(), "Play Week", [this] {
         if (!busy_) PlayWeek();
+    });
+    AddSilentTextButton(*this, next(), "Box Score", [this] {
+        if (!busy_) ShowBoxScore();
     });
     CancelButton = &done;
     CloseRequested = [this] {
@@ -244,6 +252,25 @@ void frmLeagueSchedule::PlayWeek() {
                                     : "Week " + std::to_string(week) + " is complete.";
     LeagueMessage(text,
                   run.Failures.empty() ? platform::MessageIcon::Information : platform::MessageIcon::Warning);
+}
+
+void frmLeagueSchedule::ShowBoxScore() {
+    const Row* row = Selected();
+    if (!row || row->Separator) {
+        InterfaceSound(13);
+        return;
+    }
+    if (!row->Played) {
+        LeagueMessage("This game has not been played yet.", platform::MessageIcon::Information);
+        return;
+    }
+    const std::optional<league::StoredBoxScore> box = league::ReadBoxScore(
+        *LeagueDatabase, league::CurrentSeasonNumber(*LeagueDatabase), row->Week, row->Home);
+    if (!box) {
+        LeagueMessage("No box score was kept for this game.", platform::MessageIcon::Information);
+        return;
+    }
+    LeagueFastSimForm().ShowBoxScore(*box);
 }
 
 league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index, int count) {

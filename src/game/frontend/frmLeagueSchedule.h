@@ -2,7 +2,8 @@
 // The schedule: the current week's games or the whole schedule (an empty row between weeks),
 // "Play Selected" (a game of the current week on the field), "Simulate" (the match engine
 // plays it, both teams computer-run), "Fast Sim.", "Play Week" (every open game of the
-// current week through the match engine, then on to the next week) and "Done".
+// current week through the match engine, then on to the next week), "Box Score" (a played
+// game's box score; a double click on the game shows it too) and "Done".
 #include "game/frontend/FrontEnd.h"
 #include "game/league/LeagueMatchProcess.h"
 
@@ -41,6 +42,7 @@ private:
     void Simulate();
     void FastSim();
     void PlayWeek();
+    void ShowBoxScore();
     // Says why a game cannot be decided now; false when it can.
     bool Refused(const Row* row);
     // Plays one game in a child torqsim, keeping the window alive and the bar moving.
