@@ -78,8 +78,8 @@ void frmLeagueFastSim::ShowMatch(const league::LeagueMatchResult& match) {
 }
 
 void frmLeagueFastSim::ShowBoxScore(const league::StoredBoxScore& box) {
-    title_->Caption = "Box Score, Week " + std::to_string(box.Week) + " - [" + Trimmed(box.Home.TeamName) +
-                      " vs. " + Trimmed(box.Visitors.TeamName) + "]";
+    title_->Caption = "Week " + std::to_string(box.Week) + " - [" + Trimmed(box.Home.TeamName) + " vs. " +
+                      Trimmed(box.Visitors.TeamName) + "]";
     ShowLogos(box.Home.TeamName, box.Visitors.TeamName);
     ShowLines(league::StoredBoxScoreLines(box));
     Present();

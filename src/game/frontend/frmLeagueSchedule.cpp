@@ -72,7 +72,7 @@ frmLeagueSchedule::frmLeagueSchedule() {
     };
     currentOption_ = &current;
     fullOption_ = &full;
-    weekLabel_ = &AddLeagueValue(*this, {380, 102, 616, 124});
+    weekLabel_ = &AddLeagueValue(*this, {480, 102, 616, 124});
     weekLabel_->Alignment = Align::Right;
     games_ = &Add<ListView>(platform::Rect{20, 128, 620, 384});
     games_->Font = LeagueListFont();
@@ -91,7 +91,7 @@ frmLeagueSchedule::frmLeagueSchedule() {
     progress_->Visible = false;
 
     // The schedule's buttons click without the click sound.
-    const int width = 92, gap = 9, top = 416;
+    const int width = 112, gap = 10, top = 416;
     int left = 20;
     auto next = [&] {
         platform::Rect r{left, top, left + width, top + 36};
@@ -115,7 +115,8 @@ frmLeagueSchedule::frmLeagueSchedule() {
     AddSilentTextButton(*this, next(), "Play Week", [this] {
         if (!busy_) PlayWeek();
     });
-    AddSilentTextButton(*this, next(), "Box Score", [this] {
+    // Beside the views of the list, so the row of buttons below keeps its room.
+    AddSilentTextButton(*this, {362, 100, 472, 126}, "Box Score", [this] {
         if (!busy_) ShowBoxScore();
     });
     CancelButton = &done;

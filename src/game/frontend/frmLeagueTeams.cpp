@@ -66,9 +66,9 @@ frmLeagueTeams::frmLeagueTeams() {
         option.ForeColour = 0x00FFFFFF;
         return option;
     };
-    gamesOption_ = &addOption({30, 212, 130, 234}, "Games");
+    gamesOption_ = &addOption({30, 212, 110, 234}, "Games");
     gamesOption_->Click = [this] { ShowList(false); };
-    playersOption_ = &addOption({140, 212, 240, 234}, "Players");
+    playersOption_ = &addOption({112, 212, 200, 234}, "Players");
     playersOption_->Click = [this] { ShowList(true); };
     gamesOption_->Value = true;
     // The team browser's buttons click without the click sound.
