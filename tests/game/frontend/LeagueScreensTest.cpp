@@ -290,6 +290,21 @@ TEST_F(LeagueScreens, APlayedLeagueMatchIsWrittenAndTheScheduleShowsIt) {
         std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Home == "Quebec Citadelles"; });
     ASSERT_NE(game, rows.end());
     EXPECT_TRUE(game->Played) << "the schedule was read again after the match";
+    // The box scores and the players' lines were written with the result and add up to the
+    // figures the match counted.
+    for (int side : {1, 2}) {
+        const torq::clsTorqTeam& t = torq::Teams(side);
+        SCOPED_TRACE(t.Name);
+        const std::string box = " FROM [BoxScores] WHERE [WeekNumber] = 1 AND [TeamName] = ?";
+        const std::string players = " FROM [PlayerGameStats] WHERE [WeekNumber] = 1 AND [TeamName] = ?";
+        EXPECT_EQ(Number("SELECT [Score]" + box, {t.Name}), t.Score);
+        EXPECT_EQ(Number("SELECT [PassYards]" + box, {t.Name}), t.PassYards);
+        EXPECT_EQ(Number("SELECT [RushYards]" + box, {t.Name}), t.RushYards);
+        EXPECT_EQ(Number("SELECT coalesce(sum([PassYards]), 0)" + players, {t.Name}), t.PassYards);
+        EXPECT_EQ(Number("SELECT coalesce(sum([RushYards]), 0)" + players, {t.Name}), t.RushYards);
+        EXPECT_EQ(Number("SELECT coalesce(sum([RushAtt]), 0)" + players, {t.Name}), t.RushAtt);
+        EXPECT_GT(Number("SELECT count(*)" + players, {t.Name}), 0);
+    }
 }
 
 // Week 1 decided game by game, every way the schedule offers but "Play Week": the last result
