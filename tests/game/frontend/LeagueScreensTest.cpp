@@ -475,6 +475,11 @@ TEST_F(LeagueScreens, APlayedGamesBoxScoreOpensFromTheSchedule) {
     ExpectShot("schedule");
     ExpectShot("box-score-fast-sim");
     ExpectShot("box-score");
+
+    // A double click on the game's row (the second row of the week, below the list's header).
+    ASSERT_EQ(Run(Click("Schedule") + "click 100 172\nwait 100\nclick 100 172\nwait 100\n"), 0) << out_;
+    EXPECT_EQ(lastSink_, &box);
+    EXPECT_EQ(box.Title().Caption, "Week 1 - [Quebec Citadelles vs. Edmonton Northstars]");
 }
 
 // The leaders screen ranks the season's players from their stored lines, and the team page
