@@ -1,10 +1,12 @@
 // torqsim match as other tools run it: one JSON object with the agreed field names, the same
 // object for the same seed, and a plain refusal for a team the league does not have.
+#include "game/league/MatchJson.h"
 #include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -94,6 +96,51 @@ TEST(TorqsimMatch, QuartersAreThosePlayedAndAgreeWithTheGameSecondsAndPossession
                   seconds)
             << out;
     }
+}
+
+// Each side's "players" add up to its own figures: passers' attempts, completions and yards,
+// carriers' carries and yards, catches and receivers' yards; the other side's defenders made
+// its sacks and interceptions; no more touchdowns are credited than were scored.
+TEST(TorqsimMatch, EachSidesPlayersAddUpToItsFigures) {
+    using torq::league::JsonObject;
+    int64_t sacks = 0, interceptions = 0, touchdowns = 0;
+    for (uint32_t seed : {2u, 5u, 9u, 13u}) {
+        SCOPED_TRACE(seed);
+        std::string out;
+        ASSERT_EQ(RunSim(seed, "Hamilton Forgemen", &out), 0) << out;
+        const std::optional<JsonObject> report = JsonObject::Parse(out);
+        ASSERT_TRUE(report.has_value()) << out;
+        for (const char* sideName : {"home", "visitors"}) {
+            SCOPED_TRACE(sideName);
+            const JsonObject* side = report->Object(sideName);
+            const JsonObject* other = report->Object(sideName == std::string("home") ? "visitors" : "home");
+            ASSERT_TRUE(side && other);
+            auto sum = [](const JsonObject* team, const char* key) {
+                int64_t total = 0;
+                for (const JsonObject* p : team->Array("players")) total += p->Number(key).value_or(0);
+                return total;
+            };
+            const int64_t passYards = side->Number("pass_yards").value_or(-1);
+            EXPECT_EQ(sum(side, "pass_att"), side->Number("pass_att"));
+            EXPECT_EQ(sum(side, "pass_comp"), side->Number("pass_comp"));
+            EXPECT_EQ(sum(side, "pass_yards"), passYards);
+            EXPECT_EQ(sum(side, "rush_att"), side->Number("rush_att"));
+            EXPECT_EQ(sum(side, "rush_yards"), side->Number("rush_yards"));
+            EXPECT_EQ(sum(side, "receptions"), side->Number("pass_comp"));
+            EXPECT_EQ(sum(side, "rec_yards"), passYards);
+            EXPECT_EQ(sum(side, "pass_int"), side->Number("interceptions"));
+            EXPECT_EQ(sum(other, "sacks"), side->Number("sacks"));
+            EXPECT_EQ(sum(other, "interceptions"), side->Number("interceptions"));
+            EXPECT_EQ(sum(side, "pass_td"), sum(side, "rec_td"));
+            EXPECT_LE(sum(side, "pass_td") + sum(side, "rush_td"), side->Number("touchdowns").value_or(0));
+            EXPECT_GT(sum(other, "tackles"), 0);
+            sacks += side->Number("sacks").value_or(0);
+            interceptions += side->Number("interceptions").value_or(0);
+            touchdowns += sum(side, "pass_td") + sum(side, "rush_td");
+        }
+    }
+    EXPECT_GT(sacks, 0) << "matches without a sack prove nothing about them";
+    EXPECT_GT(interceptions + touchdowns, 0);
 }
 
 TEST(TorqsimMatch, AnUnknownTeamIsRefused) {

@@ -161,6 +161,17 @@ TEST_F(TorqsimSeason, AWholeSeasonEndsWithThePlayoffsAndAChampion) {
     ASSERT_EQ(Sim({"league", "--report", "--json"}, &json), 0) << json;
     EXPECT_NE(json.find("\"champions\": [{\"season\": 1, \"team\": \"" + champion + "\""), std::string::npos)
         << json;
+    // The report's leading passer is the season's: the most passing yards of any player.
+    const int64_t mostYards =
+        Number("SELECT max(y) FROM (SELECT sum([PassYards]) AS y FROM [PlayerGameStats] WHERE [Season] = 1 "
+               "GROUP BY [TeamName], [PlayerNumber], [PlayerName])");
+    EXPECT_GT(mostYards, 0);
+    const size_t passing = json.find("\"leaders\": {\"season\": 1, \"passing\": [{");
+    ASSERT_NE(passing, std::string::npos) << json;
+    EXPECT_EQ(json.find("\"pass_yards\": ", passing),
+              json.find("\"pass_yards\": " + std::to_string(mostYards), passing))
+        << json.substr(passing, 400);
+    EXPECT_NE(report.find("Leaders of season 1"), std::string::npos) << report;
 
     // Nothing is left to play; a second run plays nothing and names the same champion.
     std::string again;
@@ -289,6 +300,78 @@ TEST_F(TorqsimSeason, APlayoffGameLevelAfterRegulationPlaysOnUntilOneSideLeads) 
         EXPECT_EQ(Number("SELECT sum([W] + [L] + [T] + [StatsPointsFor]) FROM [Teams]"), 0)
             << "the standings are the regular season's";
     }
+}
+
+// A week played through child matches keeps each game's two box scores, matching its score,
+// and player lines that add up to them: passers' yards to the team's passing yards, carriers'
+// to its rushing, catches and receivers' yards to its completions and passing yards. Rows left
+// by a team the league no longer has change nothing.
+TEST_F(TorqsimSeason, AWeekKeepsBoxScoresAndPlayerLinesThatAddUp) {
+    {
+        platform::DatabasePtr league = platform::Database::Open((home_ / "99 Torq.lge").string());
+        league->Execute(
+            "CREATE TABLE [PlayerGameStats] ([Season] INTEGER NOT NULL, [WeekNumber] INTEGER NOT "
+            "NULL, [TeamName] TEXT NOT NULL, [PlayerNumber] INTEGER NOT NULL, [PlayerName] TEXT NOT "
+            "NULL, [Position] TEXT, [PassAtt] INTEGER, [PassComp] INTEGER, [PassYards] INTEGER, "
+            "[PassTD] INTEGER, [PassInt] INTEGER, [RushAtt] INTEGER, [RushYards] INTEGER, [RushTD] "
+            "INTEGER, [Receptions] INTEGER, [RecYards] INTEGER, [RecTD] INTEGER, [Tackles] "
+            "INTEGER, [Sacks] INTEGER, [Interceptions] INTEGER, PRIMARY KEY ([Season], "
+            "[WeekNumber], [TeamName], [PlayerNumber], [PlayerName]))");
+        league->Execute(
+            "INSERT INTO [PlayerGameStats] ([Season], [WeekNumber], [TeamName], [PlayerNumber], "
+            "[PlayerName], [PassAtt], [PassYards]) VALUES (1, 1, 'Truro Bygones', 9, 'Long Gone', "
+            "50, 999)");
+    }
+    std::string out;
+    ASSERT_EQ(Sim({"season", "--week", "--seed", "5"}, &out), 0) << out;
+    const int64_t games = Number("SELECT count(*) FROM [Schedule] WHERE [WeekNumber] = 1");
+    ASSERT_EQ(
+        Number("SELECT count(*) FROM [BoxScores] WHERE [Season] = 1 AND [WeekNumber] = 1 AND [FastSim] = 0"),
+        2 * games);
+    // Each box score's score is the schedule's.
+    EXPECT_EQ(
+        Number("SELECT count(*) FROM [BoxScores] b JOIN [Schedule] s ON s.[WeekNumber] = b.[WeekNumber] "
+               "AND s.[HomeTeam] = b.[HomeTeam] WHERE b.[Score] = CASE WHEN b.[IsHome] <> 0 THEN "
+               "s.[HScore] ELSE s.[VScore] END"),
+        2 * games);
+    const std::string players =
+        "(SELECT coalesce(sum(p.[%s]), 0) FROM [PlayerGameStats] p WHERE p.[Season] = "
+        "b.[Season] AND p.[WeekNumber] = b.[WeekNumber] AND p.[TeamName] = b.[TeamName])";
+    auto sum = [&](const char* column) {
+        std::string sql = players;
+        return sql.replace(sql.find("%s"), 2, column);
+    };
+    struct Check {
+        const char *team, *player;
+    };
+    for (Check c :
+         {Check{"PassAtt", "PassAtt"}, Check{"PassComp", "PassComp"}, Check{"PassYards", "PassYards"},
+          Check{"RushAtt", "RushAtt"}, Check{"RushYards", "RushYards"}, Check{"PassComp", "Receptions"},
+          Check{"PassYards", "RecYards"}}) {
+        SCOPED_TRACE(std::string(c.team) + " against the players' " + c.player);
+        EXPECT_EQ(Number(std::string("SELECT count(*) FROM [BoxScores] b WHERE b.[") + c.team + "] <> " +
+                         sum(c.player)),
+                  0);
+    }
+    // A side's sacks and interceptions suffered are the other side's defenders' sacks and picks.
+    for (const char* column : {"Sacks", "Interceptions"}) {
+        SCOPED_TRACE(column);
+        const std::string other =
+            "(SELECT coalesce(sum(p.[" + std::string(column) +
+            "]), 0) FROM [PlayerGameStats] p JOIN [BoxScores] o ON o.[Season] = "
+            "b.[Season] AND o.[WeekNumber] = b.[WeekNumber] AND o.[HomeTeam] = b.[HomeTeam] "
+            "AND o.[TeamName] <> b.[TeamName] WHERE p.[Season] = o.[Season] AND "
+            "p.[WeekNumber] = o.[WeekNumber] AND p.[TeamName] = o.[TeamName])";
+        EXPECT_EQ(
+            Number("SELECT count(*) FROM [BoxScores] b WHERE b.[" + std::string(column) + "] <> " + other),
+            0);
+    }
+    // Figures that prove something: yards were gained and tackles made.
+    EXPECT_GT(Number("SELECT sum([PassYards]) FROM [BoxScores]"), 0);
+    EXPECT_GT(Number("SELECT sum([RushYards]) FROM [BoxScores]"), 0);
+    EXPECT_GT(Number("SELECT sum([Tackles]) FROM [PlayerGameStats]"), 0);
+    EXPECT_EQ(Number("SELECT count(*) FROM [PlayerGameStats] WHERE [TeamName] = 'Truro Bygones'"), 1)
+        << "nothing stored is lost";
 }
 
 } // namespace

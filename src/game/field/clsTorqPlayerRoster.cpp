@@ -98,6 +98,7 @@ void clsTorqPlayer::ReadRosterRow(const std::string& chartName) {
     if (auto v = Column(*rs, "Player LastName")) PLastName = v->AsText();
     if (auto v = Column(*rs, "Player FirstName")) PFirstName = v->AsText();
     if (auto v = Column(*rs, "Player Number")) PNumber = platform::CInt(v->AsReal());
+    PPosition = Column(*rs, "Position") ? Column(*rs, "Position")->AsText() : "";
     if (auto v = Column(*rs, "Height")) PHeight = platform::CInt(LeadingNumber(v->AsText()));
     if (auto v = Column(*rs, "Weight")) PWeight = platform::CInt(v->AsReal());
     if (auto v = Column(*rs, "Import")) PImport = v->AsBool();
@@ -120,6 +121,7 @@ void clsTorqPlayer::BecomeGenericPlayer() {
     auto rating = [] { return platform::CInt(RandomNumber(50, 100) / 4.0); };
     PLastName = "NPC";
     PFirstName.clear();
+    PPosition.clear();
     PNumber = 0;
     BaseSpeed_ = rating();
     PSpeed = BaseSpeed_;

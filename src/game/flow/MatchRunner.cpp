@@ -94,6 +94,44 @@ std::string ReadLeague(const MatchRunOptions& options) {
     return "";
 }
 
+// A team's players as a JSON array, those with a line in this match only.
+std::string PlayersJson(int16_t side, const std::vector<league::PlayerGameLine>& players) {
+    std::ostringstream o;
+    o << "[";
+    const char* comma = "";
+    for (const league::PlayerGameLine& p : players) {
+        if (p.Side != side) continue;
+        o << comma << "{\"number\": " << p.Number << ", \"name\": " << JsonString(p.Name)
+          << ", \"position\": " << JsonString(p.Position);
+        for (const league::PlayerStatField& f : league::PlayerStatFields())
+            o << ", \"" << f.JsonKey << "\": " << p.*f.Member;
+        o << "}";
+        comma = ", ";
+    }
+    o << "]";
+    return o.str();
+}
+
+std::string TeamJson(const MatchTeamReport& t, int16_t side,
+                     const std::vector<league::PlayerGameLine>& players) {
+    std::ostringstream o;
+    o << "{\"name\": " << JsonString(t.Name) << ", \"score\": " << t.Score
+      << ", \"first_downs\": " << t.FirstDowns << ", \"pass_att\": " << t.PassAtt
+      << ", \"pass_comp\": " << t.PassComp << ", \"pass_yards\": " << t.PassYards
+      << ", \"rush_att\": " << t.RushAtt << ", \"rush_yards\": " << t.RushYards
+      << ", \"penalties\": " << t.Penalties << ", \"penalty_yards\": " << t.PenaltyYards
+      << ", \"possession_s\": " << t.PossessionSeconds << ", \"touchdowns\": " << t.Touchdowns
+      << ", \"converts_kick\": " << t.ConvertsKick << ", \"converts_play\": " << t.ConvertsPlay
+      << ", \"field_goals_att\": " << t.FieldGoalsAttempted << ", \"field_goals\": " << t.FieldGoals
+      << ", \"singles\": " << t.Singles << ", \"punts\": " << t.Punts
+      << ", \"time_outs_used\": " << t.TimeOutsUsed << ", \"sacks\": " << t.Sacks
+      << ", \"interceptions\": " << t.Interceptions << ", \"fumbles_lost\": " << t.FumblesLost
+      << ", \"longest_run\": " << t.LongestRun << ", \"players\": " << PlayersJson(side, players) << "}";
+    return o.str();
+}
+
+} // namespace
+
 MatchTeamReport TeamReport(int n, const MatchTally& tally) {
     const clsTorqTeam& t = Teams(n);
     const MatchTeamTally& m = tally.Team[static_cast<size_t>(n)];
@@ -124,25 +162,6 @@ MatchTeamReport TeamReport(int n, const MatchTally& tally) {
     r.LongestRun = m.LongestRun;
     return r;
 }
-
-std::string TeamJson(const MatchTeamReport& t) {
-    std::ostringstream o;
-    o << "{\"name\": " << JsonString(t.Name) << ", \"score\": " << t.Score
-      << ", \"first_downs\": " << t.FirstDowns << ", \"pass_att\": " << t.PassAtt
-      << ", \"pass_comp\": " << t.PassComp << ", \"pass_yards\": " << t.PassYards
-      << ", \"rush_att\": " << t.RushAtt << ", \"rush_yards\": " << t.RushYards
-      << ", \"penalties\": " << t.Penalties << ", \"penalty_yards\": " << t.PenaltyYards
-      << ", \"possession_s\": " << t.PossessionSeconds << ", \"touchdowns\": " << t.Touchdowns
-      << ", \"converts_kick\": " << t.ConvertsKick << ", \"converts_play\": " << t.ConvertsPlay
-      << ", \"field_goals_att\": " << t.FieldGoalsAttempted << ", \"field_goals\": " << t.FieldGoals
-      << ", \"singles\": " << t.Singles << ", \"punts\": " << t.Punts
-      << ", \"time_outs_used\": " << t.TimeOutsUsed << ", \"sacks\": " << t.Sacks
-      << ", \"interceptions\": " << t.Interceptions << ", \"fumbles_lost\": " << t.FumblesLost
-      << ", \"longest_run\": " << t.LongestRun << "}";
-    return o.str();
-}
-
-} // namespace
 
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
@@ -196,6 +215,7 @@ MatchReport RunMatch(const MatchRunOptions& options) {
         report.ResultWritten = f.Tally.ResultWritten;
         report.Home = TeamReport(1, f.Tally);
         report.Visitors = TeamReport(2, f.Tally);
+        report.Players = f.PlayerStats.Lines();
     };
     form.Recorder = options.Recorder;
     PassersHoldTheBall = options.PassersHold;
@@ -214,8 +234,8 @@ std::string MatchReportJson(const MatchReport& r) {
     std::ostringstream o;
     o << "{\"seed\": " << r.Seed << ", \"quarters\": " << r.Quarters
       << ", \"game_seconds\": " << r.GameSeconds << ", \"plays\": " << r.Plays << ", \"frames\": " << r.Frames
-      << ", \"field\": " << JsonString(r.FieldPicture) << ", \"home\": " << TeamJson(r.Home)
-      << ", \"visitors\": " << TeamJson(r.Visitors) << "}";
+      << ", \"field\": " << JsonString(r.FieldPicture) << ", \"home\": " << TeamJson(r.Home, 1, r.Players)
+      << ", \"visitors\": " << TeamJson(r.Visitors, 2, r.Players) << "}";
     return o.str();
 }
 

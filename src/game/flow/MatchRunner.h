@@ -2,15 +2,19 @@
 // Runs one whole match without anyone at the controls: both teams in "Computer Mode", on the
 // headless back end (started by the caller), with the league's quarter length unless told
 // otherwise, and reports the result as torqsim prints it.
+#include "game/league/GameStatistics.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torq {
 
 class frmMain;
 class PlayRecorder;
+struct MatchTally;
 
 struct MatchRunOptions {
     std::string Home, Visitors;   // team names as the league lists them
@@ -47,8 +51,13 @@ struct MatchReport {
     int32_t Quarters = 0, GameSeconds = 0, Plays = 0, Frames = 0;
     std::string FieldPicture; // the field played on ("TurfField.bmp", "NormalField.bmp", ...)
     MatchTeamReport Home, Visitors;
+    // Every player's line, both teams (in the report each team's own under "players").
+    std::vector<league::PlayerGameLine> Players;
     bool ResultWritten = false;
 };
+
+// What torqsim reports of team n (1 home, 2 visitors) as the match has counted it.
+MatchTeamReport TeamReport(int n, const MatchTally& tally);
 
 // Plays the match to its end. The match ends the way every match does (EndMatch); the
 // runner catches that and returns what happened.

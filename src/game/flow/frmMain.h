@@ -8,6 +8,7 @@
 // (DoEvents), which is where the tick, the keys and the quit dialog run; the phases check
 // PlayState and PlayAborted after each step that yields.
 #include "game/core/modTorqGlobals.h"
+#include "game/flow/PlayerTally.h"
 #include "platform/Events.h"
 
 #include <array>
@@ -268,6 +269,8 @@ public:
     std::function<void(const frmMain&)> MatchEnded;
 
     MatchTally Tally;
+    // Every player's figures of the match (frmMainPlayerStats.cpp).
+    PlayerTally PlayerStats;
 
     // ==== the record of the downs (frmMainRecord.cpp) =======================================
     // Told of every down and kick when torqsim asks for a record (--plays); nullptr: nothing is
@@ -394,6 +397,19 @@ private:
     int idCounterKeys_ = 0;
     // What the record compares at the end of a down: the offence's figures at its start, the
     // snap's frame, the passer and the intended receiver.
+    // The player figures: a down or kick opens (the team figures as they stood), the passer,
+    // the man thrown to and the last tackler are noted, and its end hands the team figures'
+    // growth to the men who made it.
+    void StatsOpen();
+    void StatsClose();
+    void StatsTackle(const clsTorqPlayer& tackler);
+    struct StatMarks {
+        bool Open = false;
+        int16_t Offence = 0;
+        int32_t PassAtt = 0, PassComp = 0, PassYards = 0, RushAtt = 0, RushYards = 0;
+        int32_t Touchdowns = 0, Sacks = 0, Interceptions = 0;
+        const clsTorqPlayer *Passer = nullptr, *Target = nullptr, *Tackler = nullptr;
+    } statMarks_;
     struct RecordMarks {
         int32_t RushYards = 0, PassYards = 0, FirstDowns = 0, PassComp = 0;
         const clsTorqPlayer* Passer = nullptr;

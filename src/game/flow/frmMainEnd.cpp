@@ -1,5 +1,6 @@
 // The end of a match: the presentation is released and a league game's result is written
-// (the schedule row and both teams' season rows in one transaction). The match then hands
+// (the schedule row, both teams' season rows, the box scores and the players' lines in one
+// transaction). The match then hands
 // back to whoever started it, which is why nothing here ends the process or restores the
 // display: the front end comes back on the same screen.
 #include "game/flow/frmMain.h"
@@ -7,6 +8,7 @@
 #include "game/field/clsTorqTeam.h"
 #include "game/core/clsGameInfo.h"
 #include "game/core/modTorqFootball.h"
+#include "game/flow/MatchStatistics.h"
 #include "game/league/MatchResultWrite.h"
 #include "platform/MessageBox.h"
 
@@ -27,7 +29,7 @@ void frmMain::EndMatch(bool save) {
     if (GameInfo().GameType == 1 && save && LeagueDatabase && !Tally.ResultWritten) {
         try {
             WriteLeagueMatchResult(*LeagueDatabase, GameInfo().WeekOfSched, LossesOf(Tally.Team[1]),
-                                   LossesOf(Tally.Team[2]));
+                                   LossesOf(Tally.Team[2]), MatchStatistics(*this));
             Tally.ResultWritten = true;
         } catch (const std::exception& e) {
             // The write is one transaction, so the league is as it was before the match: say

@@ -335,6 +335,7 @@ bool frmMain::GoTackle(clsTorqPlayer& tackler) {
     tackler.PFrameNumber = 16;
     PlayWave("Ref1", 0, false);
     carrier->HasBeenTackled = true;
+    StatsTackle(tackler);
     SetCameraScrolling(GameInfo().UseSlidingField);
     PlayState = psDeadBall;
     return true;

@@ -18,13 +18,6 @@ namespace {
 
 constexpr int32_t FieldYards = 110;
 
-std::string RosterName(const clsTorqPlayer* p) {
-    if (!p) return "";
-    if (p->PFirstName.empty()) return p->PLastName;
-    if (p->PLastName.empty()) return p->PFirstName;
-    return p->PFirstName + " " + p->PLastName;
-}
-
 // Yards from the offence's own goal line of a ball on this row (the offence attacks the top).
 int32_t YardsFromOwnGoal(int16_t row) {
     return FieldYards - rules::YardsFromAttackedGoal(row);
@@ -54,6 +47,7 @@ DownRecord NewRecord(const std::string& kind, int32_t frame) {
 } // namespace
 
 void frmMain::RecordOpen(const std::string& kind) {
+    StatsOpen();
     if (!Recorder) return;
     Recorder->Begin(NewRecord(kind, Tally.Frames));
     const clsTorqTeam& t = Teams(OffenseTeam);
@@ -71,6 +65,7 @@ void frmMain::RecordCall(const std::string& playFile) {
 }
 
 void frmMain::RecordSnap(const clsTorqPlayer& passer) {
+    statMarks_.Passer = &passer;
     if (!Recorder) return;
     if (Recorder->Open()) {
         DownRecord& r = Recorder->Current();
@@ -104,6 +99,7 @@ void frmMain::RecordPressure() {
 }
 
 void frmMain::RecordThrow(const clsTorqPlayer& receiver) {
+    statMarks_.Target = &receiver;
     if (!Recorder || !Recorder->Open()) return;
     recordMarks_.Target = RosterName(&receiver);
     DownRecord& r = Recorder->Current();
@@ -111,6 +107,7 @@ void frmMain::RecordThrow(const clsTorqPlayer& receiver) {
 }
 
 void frmMain::RecordScrimmageEnd() {
+    StatsClose();
     if (!Recorder || !Recorder->Open()) return;
     DownRecord& r = Recorder->Current();
     const clsTorqTeam& t = Teams(r.OffenceTeam);
@@ -159,6 +156,7 @@ void frmMain::RecordScrimmageEnd() {
 }
 
 void frmMain::RecordKickEnd() {
+    StatsClose();
     if (!Recorder || !Recorder->Open()) return;
     DownRecord& r = Recorder->Current();
     if (r.Result == "punt" || r.Result == "kick_off") {

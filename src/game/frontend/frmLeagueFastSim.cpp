@@ -6,6 +6,7 @@
 #include "game/core/modTorqGlobals.h"
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueSchedule.h"
+#include "game/league/BoxScoreLines.h"
 #include "game/league/LeagueStatements.h"
 
 namespace torq {
@@ -29,7 +30,7 @@ frmLeagueFastSim::frmLeagueFastSim() {
     homeLogo_ = &AddLeaguePicturePanel(*this, {40, 104, 180, 214});
     visitorsLogo_ = &AddLeaguePicturePanel(*this, {460, 104, 600, 214});
     for (int i = 0; i < Lines; ++i) {
-        const int top = 222 + i * 21;
+        const int top = 220 + i * 19;
         auto& h = AddLeagueValue(*this, {40, top, 180, top + 20});
         h.Alignment = Align::Centre;
         auto& c = AddLeagueCaption(*this, {180, top, 460, top + 20}, "");
@@ -73,6 +74,14 @@ void frmLeagueFastSim::ShowMatch(const league::LeagueMatchResult& match) {
     ShowLines(league::MatchBoxScore(match));
     league::CopyIntoTeam(match.Home, Teams(1));
     league::CopyIntoTeam(match.Visitors, Teams(2));
+    Present();
+}
+
+void frmLeagueFastSim::ShowBoxScore(const league::StoredBoxScore& box) {
+    title_->Caption = "Week " + std::to_string(box.Week) + " - [" + Trimmed(box.Home.TeamName) + " vs. " +
+                      Trimmed(box.Visitors.TeamName) + "]";
+    ShowLogos(box.Home.TeamName, box.Visitors.TeamName);
+    ShowLines(league::StoredBoxScoreLines(box));
     Present();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The box score of a decided league game: the fast simulation ("Fast Sim.") or a game simulated
-// through the match engine ("Simulate"), home on the left, visitors on the right, with both
-// logos; "Done" goes back to the schedule.
+// The box score of a decided league game: the fast simulation ("Fast Sim."), a game simulated
+// through the match engine ("Simulate") or a played game's stored box score ("Box Score" on
+// the schedule), home on the left, visitors on the right, with both logos; "Done" goes back
+// to the schedule.
 #include "game/frontend/FrontEnd.h"
+#include "game/league/GameStatistics.h"
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueMatchProcess.h"
 
@@ -12,7 +14,7 @@ namespace torq {
 
 class frmLeagueFastSim : public FrontEndForm {
 public:
-    static constexpr int Lines = 9;
+    static constexpr int Lines = 10;
     frmLeagueFastSim();
     // Fast-simulates the game of week GameInfo().WeekOfSched between the two teams and, when
     // it may be decided, shows its box score and closes the schedule. A refused game is said
@@ -21,6 +23,8 @@ public:
     bool FastSimGame(const std::string& homeTeamName, const std::string& awayTeamName);
     // Shows the box score of a game played through the match engine and closes the schedule.
     void ShowMatch(const league::LeagueMatchResult& match);
+    // Shows a played game's stored box score and closes the schedule.
+    void ShowBoxScore(const league::StoredBoxScore& box);
 
     platform::ui::Label& Title() { return *title_; }
     // Line i: home figure, caption, visitors' figure.

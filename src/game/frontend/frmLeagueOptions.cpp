@@ -1,6 +1,7 @@
 #include "game/frontend/frmLeagueOptions.h"
 
 #include "game/frontend/frmLeagueInfo.h"
+#include "game/frontend/frmLeagueLeaders.h"
 #include "game/frontend/frmLeagueSchedule.h"
 #include "game/frontend/frmLeagueStandings.h"
 #include "game/frontend/frmLeagueTeams.h"
@@ -18,9 +19,10 @@ frmLeagueOptions::frmLeagueOptions() {
         {"Teams", []() -> FrontEndForm& { return (LeagueTeamsForm()); }},
         {"Schedule", []() -> FrontEndForm& { return (LeagueScheduleForm()); }},
         {"Standings", []() -> FrontEndForm& { return (LeagueStandingsForm()); }},
+        {"Leaders", []() -> FrontEndForm& { return (LeagueLeadersForm()); }},
         {"Done", []() -> FrontEndForm& { return (TitleForm()); }},
     };
-    int top = 150;
+    int top = 130;
     for (const Entry& e : entries) {
         auto* form = e.Form;
         auto& button = AddTextButton(*this, {230, top, 410, top + 40}, e.Caption, [this, form] {
@@ -28,7 +30,7 @@ frmLeagueOptions::frmLeagueOptions() {
             Close();
         });
         if (std::string(e.Caption) == "Done") CancelButton = &button;
-        top += 54;
+        top += 50;
     }
     CloseRequested = [] { EndProgram(); };
 }

@@ -9,11 +9,13 @@
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/league/FastSimulation.h"
+#include "game/league/GameStatistics.h"
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueStatements.h"
 #include "game/league/NewSeason.h"
 #include "game/league/Playoffs.h"
 #include "game/league/Season.h"
+#include "game/league/SeasonNumber.h"
 
 #include "platform/Events.h"
 
@@ -75,7 +77,7 @@ frmLeagueSchedule::frmLeagueSchedule() {
     };
     currentOption_ = &current;
     fullOption_ = &full;
-    weekLabel_ = &AddLeagueValue(*this, {380, 102, 616, 124});
+    weekLabel_ = &AddLeagueValue(*this, {480, 102, 616, 124});
     weekLabel_->Alignment = Align::Right;
     games_ = &Add<ListView>(platform::Rect{20, 128, 620, 384});
     games_->Font = LeagueListFont();
@@ -87,6 +89,9 @@ frmLeagueSchedule::frmLeagueSchedule() {
                        {"Week", 54, Align::Right},
                        {"Played", 84, Align::Centre}};
     games_->Change = [this] { RowChosen(); };
+    games_->DoubleClick = [this] {
+        if (!busy_) ShowBoxScore();
+    };
     progress_ = &Add<LeagueProgressBar>(platform::Rect{20, 388, 620, 408});
     progress_->Visible = false;
 
@@ -128,6 +133,10 @@ frmLeagueSchedule::frmLeagueSchedule() {
         if (!busy_) NewSeason();
     });
     newSeason_->Visible = false;
+    // Beside the views of the list, so the row of buttons below keeps its room.
+    AddSilentTextButton(*this, {362, 100, 472, 126}, "Box Score", [this] {
+        if (!busy_) ShowBoxScore();
+    });
     CancelButton = &done;
     CloseRequested = [this] {
         if (!busy_) EndProgram();
@@ -335,6 +344,25 @@ void frmLeagueSchedule::NewSeason() {
         LeagueMessage(std::string("The new season could not be started. ") + e.what(),
                       platform::MessageIcon::Warning);
     }
+}
+
+void frmLeagueSchedule::ShowBoxScore() {
+    const Row* row = Selected();
+    if (!row || row->Separator) {
+        InterfaceSound(13);
+        return;
+    }
+    if (!row->Played) {
+        LeagueMessage("This game has not been played yet.", platform::MessageIcon::Information);
+        return;
+    }
+    const std::optional<league::StoredBoxScore> box = league::ReadBoxScore(
+        *LeagueDatabase, league::CurrentSeasonNumber(*LeagueDatabase), row->Week, row->Home);
+    if (!box) {
+        LeagueMessage("No box score was kept for this game.", platform::MessageIcon::Information);
+        return;
+    }
+    LeagueFastSimForm().ShowBoxScore(*box);
 }
 
 league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index, int count) {

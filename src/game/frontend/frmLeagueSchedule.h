@@ -5,7 +5,7 @@
 // plays it, both teams computer-run), "Fast Sim.", "Play Week" (every open game of the
 // current week through the match engine, then on to the next week), "Play to End" (every
 // remaining week and the playoffs), "New Season" in its place once the champion is decided,
-// and "Done".
+// "Box Score" (a played game's box score; a double click on the game shows it too) and "Done".
 #include "game/frontend/FrontEnd.h"
 #include "game/league/LeagueMatchProcess.h"
 
@@ -51,6 +51,7 @@ private:
     void NewSeason();
     // The heading row before a playoff week ("Division Semi-Finals"), or the champion's row.
     void AddHeading(const std::string& text);
+    void ShowBoxScore();
     // Says why a game cannot be decided now; false when it can.
     bool Refused(const Row* row);
     // Plays one game in a child torqsim, keeping the window alive and the bar moving.

@@ -3,7 +3,9 @@
 #include "game/core/modTorqFootball.h"
 #include "game/frontend/frmLeagueLook.h"
 #include "game/frontend/frmLeagueOptions.h"
+#include "game/league/Leaders.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/SeasonNumber.h"
 
 namespace torq {
 
@@ -46,6 +48,29 @@ frmLeagueTeams::frmLeagueTeams() {
     games_->Font = LeagueListFont();
     games_->Columns = {{"Visiting", 200}, {"", 50, Align::Right}, {"", 30},
                        {"Home", 200},     {"", 50, Align::Right}, {"Week", 46, Align::Right}};
+    players_ = &Add<ListView>(platform::Rect{30, 240, 610, 410});
+    players_->Font = LeagueListFont();
+    players_->Columns = {{"Player", 132},           {"Pos", 32},
+                         {"C/A", 50, Align::Right}, {"Yds", 40, Align::Right},
+                         {"TD", 24, Align::Right},  {"Int", 26, Align::Right},
+                         {"Car", 32, Align::Right}, {"Yds", 40, Align::Right},
+                         {"TD", 24, Align::Right},  {"Rec", 30, Align::Right},
+                         {"Yds", 40, Align::Right}, {"TD", 24, Align::Right},
+                         {"Tkl", 30, Align::Right}, {"Sck", 28, Align::Right},
+                         {"Int", 26, Align::Right}};
+    players_->Visible = false;
+    auto addOption = [this](const platform::Rect& r, const char* caption) -> OptionButton& {
+        auto& option = Add<OptionButton>(r, caption, 1);
+        option.Font.Points = 11;
+        option.Font.Weight = 700;
+        option.ForeColour = 0x00FFFFFF;
+        return option;
+    };
+    gamesOption_ = &addOption({30, 212, 110, 234}, "Games");
+    gamesOption_->Click = [this] { ShowList(false); };
+    playersOption_ = &addOption({112, 212, 200, 234}, "Players");
+    playersOption_->Click = [this] { ShowList(true); };
+    gamesOption_->Value = true;
     // The team browser's buttons click without the click sound.
     prev_ = &AddSilentTextButton(*this, {30, 420, 130, 456}, "Prev", [this] {
         if (position_ > 1) ShowTeam(position_ - 1);
@@ -101,6 +126,7 @@ void frmLeagueTeams::ShowNoTeams() {
     for (int i = 0; i < 5; ++i) Fact(i).Caption = FactCaptions[i];
     badge_->Visible = false;
     games_->Items.clear();
+    players_->Items.clear();
     prev_->Enabled = next_->Enabled = false;
     Redraw();
 }
@@ -117,6 +143,7 @@ void frmLeagueTeams::ShowTeam(size_t n) {
     badge_->Visible = t.IsCanadian;
     prev_->Enabled = next_->Enabled = true;
     FillGames(t.Name);
+    FillPlayers(t.Name);
     Redraw(); // once, after the whole screen is rebuilt
 }
 
@@ -128,6 +155,29 @@ void frmLeagueTeams::FillGames(const std::string& team) {
                                 "\t\t" + Trimmed(rs.Field("HomeTeam").AsText()) + "\t" + Score(rs, "HScore") +
                                 "\t" + Score(rs, "WeekNumber"));
     }
+}
+
+void frmLeagueTeams::FillPlayers(const std::string& team) {
+    players_->Items.clear();
+    players_->ListIndex = -1;
+    const int32_t season = league::CurrentSeasonNumber(*LeagueDatabase);
+    for (const league::PlayerSeasonLine& p : league::TeamSeasonLines(*LeagueDatabase, season, team)) {
+        auto n = [](int32_t v) { return std::to_string(v); };
+        players_->Items.push_back("#" + n(p.Number) + " " + league::ShortPlayerName(p.Name) + "\t" +
+                                  Trimmed(p.Position) + "\t" + n(p.PassComp) + "/" + n(p.PassAtt) + "\t" +
+                                  n(p.PassYards) + "\t" + n(p.PassTD) + "\t" + n(p.PassInt) + "\t" +
+                                  n(p.RushAtt) + "\t" + n(p.RushYards) + "\t" + n(p.RushTD) + "\t" +
+                                  n(p.Receptions) + "\t" + n(p.RecYards) + "\t" + n(p.RecTD) + "\t" +
+                                  n(p.Tackles) + "\t" + n(p.Sacks) + "\t" + n(p.Interceptions));
+    }
+}
+
+void frmLeagueTeams::ShowList(bool players) {
+    gamesOption_->Value = !players;
+    playersOption_->Value = players;
+    games_->Visible = !players;
+    players_->Visible = players;
+    Redraw();
 }
 
 frmLeagueTeams& LeagueTeamsForm() {

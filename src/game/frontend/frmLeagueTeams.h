@@ -1,7 +1,8 @@
 #pragma once
 // The team browser: one team at a time (logo, helmet, name, small name, division, coach,
 // stadium, location, a national badge for a Canadian team, and its games), "Prev" and "Next"
-// stopping at the first and the last team, and "Done".
+// stopping at the first and the last team, and "Done". "Games" and "Players" switch the list
+// between the team's games and its players' lines of the season.
 #include "game/frontend/FrontEnd.h"
 
 #include "platform/Picture.h"
@@ -32,6 +33,7 @@ public:
     platform::ui::Label& Fact(int index) { return *facts_[static_cast<size_t>(index)]; }
     platform::ui::Panel& Badge() { return *badge_; }
     platform::ui::ListView& Games() { return *games_; }
+    platform::ui::ListView& Players() { return *players_; }
     platform::ui::Panel& PrevButton() { return *prev_; }
     platform::ui::Panel& NextButton() { return *next_; }
 
@@ -39,13 +41,16 @@ private:
     void LoadTeams();
     void ShowNoTeams();
     void FillGames(const std::string& team);
+    void FillPlayers(const std::string& team);
+    void ShowList(bool players);
     std::vector<LeagueTeam> teams_;
     size_t position_ = 0;
     platform::ui::Panel *logo_ = nullptr, *helmet_ = nullptr, *badge_ = nullptr, *prev_ = nullptr,
                         *next_ = nullptr;
     platform::ui::Label* title_ = nullptr;
     std::array<platform::ui::Label*, 5> facts_{};
-    platform::ui::ListView* games_ = nullptr;
+    platform::ui::ListView *games_ = nullptr, *players_ = nullptr;
+    platform::ui::OptionButton *gamesOption_ = nullptr, *playersOption_ = nullptr;
 };
 
 frmLeagueTeams& LeagueTeamsForm();

@@ -91,6 +91,33 @@ TeamGameTotals Totals(const std::string& name, const clsSimulateGame& own, const
     return t;
 }
 
+// A team's box score from the two simulated halves of the game. The simulation draws no
+// converts, punts, time-outs or longest run: those stay empty.
+TeamBoxScore SimulatedBoxScore(const std::string& name, const clsSimulateGame& own,
+                               const clsSimulateGame& opponent) {
+    TeamBoxScore b;
+    b.TeamName = name;
+    b.Score = own.TotalPointsScored;
+    b.FirstDowns = own.FirstDowns;
+    b.PassAtt = own.PassAttempts;
+    b.PassComp = own.PassCompletions;
+    b.PassYards = own.PassingYardage;
+    b.RushAtt = own.RunAttempts;
+    b.RushYards = own.RushingYardage;
+    b.Penalties = own.Penalties;
+    b.PenaltyYards = own.PenaltyYards;
+    b.PossessionSeconds = own.TimeOfPossesion * 60;
+    b.Touchdowns = own.PassingTDs + own.RushingTDs;
+    b.FieldGoalsAttempted = own.FieldGoalAttempts;
+    b.FieldGoals = own.FieldGoals;
+    b.Singles = own.SinglePoints;
+    // What befell its passing is what the other side made on defence.
+    b.Sacks = opponent.SacksFor;
+    b.Interceptions = opponent.InterceptionsFor;
+    b.FumblesLost = own.FumblesLost;
+    return b;
+}
+
 std::string Slash(int32_t a, int32_t b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
@@ -165,6 +192,11 @@ FastSimOutcome FastSimGame(platform::Database& league, int32_t week, const std::
     result.Week = week;
     result.Home = Totals(homeTeam, outcome.Home, outcome.Visitors);
     result.Visitors = Totals(visitingTeam, outcome.Visitors, outcome.Home);
+    GameStatistics stats;
+    stats.FastSimulated = true;
+    stats.Home = SimulatedBoxScore(homeTeam, outcome.Home, outcome.Visitors);
+    stats.Visitors = SimulatedBoxScore(visitingTeam, outcome.Visitors, outcome.Home);
+    result.Statistics = std::move(stats);
     WriteGameResult(league, result, ResultOrder::TeamsFirst);
     return outcome;
 }

@@ -34,6 +34,16 @@ bool ReadSide(const JsonObject* o, MatchSide* side) {
     read("field_goals", &side->FieldGoals);
     read("singles", &side->Singles);
     read("punts", &side->Punts);
+    for (const JsonObject* p : o->Array("players")) {
+        PlayerGameLine line;
+        line.TeamName = side->Name;
+        if (std::optional<int64_t> n = p->Number("number")) line.Number = static_cast<int32_t>(*n);
+        line.Name = p->Text("name").value_or("");
+        line.Position = p->Text("position").value_or("");
+        for (const PlayerStatField& f : PlayerStatFields())
+            if (std::optional<int64_t> v = p->Number(f.JsonKey)) line.*f.Member = static_cast<int32_t>(*v);
+        side->Players.push_back(std::move(line));
+    }
     return true;
 }
 

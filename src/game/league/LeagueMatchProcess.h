@@ -6,6 +6,7 @@
 // which plays it with both teams in "Computer Mode", writes the result to the league as a
 // played league game does, and prints its report as JSON; this side reads that report.
 #include "game/league/FastSimulation.h"
+#include "game/league/GameStatistics.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct MatchSide {
     int32_t Score = 0, FirstDowns = 0, PassAtt = 0, PassComp = 0, PassYards = 0, RushAtt = 0, RushYards = 0,
             Penalties = 0, PenaltyYards = 0, Touchdowns = 0, FieldGoalsAttempted = 0, FieldGoals = 0,
             Singles = 0, Punts = 0;
+    std::vector<PlayerGameLine> Players; // the side's players with a line in the match
 };
 
 struct LeagueMatchResult {

@@ -1,4 +1,5 @@
 #include "game/league/LeagueReport.h"
+#include "game/league/Leaders.h"
 
 #include "game/league/LeagueStatements.h"
 #include "game/league/SeasonNumber.h"
@@ -123,6 +124,8 @@ LeagueReport ReadLeagueReport(platform::Database& db) {
         r.Standings.push_back({division, DivisionStandingsInOrder(db, division)});
     r.Playoffs = CurrentPlayoffGames(db);
     r.Champions = Champions(db);
+    r.LeadersText = LeadersReportText(db);
+    r.LeadersJson = LeadersReportJson(db);
     return r;
 }
 
@@ -132,7 +135,7 @@ std::string LeagueReportText(const LeagueReport& r) {
     StandingsText(r, o);
     PlayoffsText(r, o);
     ChampionsText(r, o);
-    // The leaders' section goes here.
+    o << "\n" << r.LeadersText;
     return o.str();
 }
 
@@ -145,7 +148,7 @@ std::string LeagueReportJson(const LeagueReport& r) {
     PlayoffsJson(r, o);
     o << ", ";
     ChampionsJson(r, o);
-    // The leaders' section goes here (", " and its own "leaders" member).
+    o << ", \"leaders\": " << (r.LeadersJson.empty() ? "null" : r.LeadersJson);
     o << "}";
     return o.str();
 }

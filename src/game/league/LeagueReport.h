@@ -24,10 +24,9 @@ struct LeagueReport {
     int32_t Season = 1;
     int32_t CurrentWeek = 1;
     std::vector<DivisionStandingsReport> Standings;
-    std::vector<PlayoffGame> Playoffs; // this season's, played or not
-    std::vector<Champion> Champions;   // oldest first; the last may be this season's
-    // Further sections (the season's leaders) are added beside these, each with its own text
-    // and JSON part below.
+    std::vector<PlayoffGame> Playoffs;    // this season's, played or not
+    std::vector<Champion> Champions;      // oldest first; the last may be this season's
+    std::string LeadersText, LeadersJson; // the season's leaders, as Leaders.h writes them
 };
 
 LeagueReport ReadLeagueReport(platform::Database& db);

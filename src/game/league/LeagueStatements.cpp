@@ -138,6 +138,7 @@ void WriteGameResult(Database& db, const GameResult& result, ResultOrder order) 
         require(AddGameToTeam(db, result.Visitors), "team " + result.Visitors.TeamName);
     }
     if (order == ResultOrder::TeamsFirst) schedule();
+    if (result.Statistics) WriteGameStatistics(db, result.Week, *result.Statistics);
     AdvanceWeekIfComplete(db);
     transaction.Commit();
 }

@@ -3,6 +3,7 @@
 // parameter, so a team or division name may hold any character ("St. John's Whalers").
 // A game result (schedule row and both team rows) is written in one transaction: if any
 // part fails, the league stays as it was and the error is passed on.
+#include "game/league/GameStatistics.h"
 #include "platform/Database.h"
 #include <cstdint>
 #include <optional>
@@ -62,6 +63,9 @@ struct GameResult {
     int32_t Week = 1;
     TeamGameTotals Home;
     TeamGameTotals Visitors;
+    // The box scores (and player lines) written with the result; none: the game keeps only
+    // its score and team totals.
+    std::optional<GameStatistics> Statistics;
 };
 
 // When every game of the current week is played, makes the next week that has games the
@@ -74,7 +78,8 @@ bool AdvanceWeekIfComplete(platform::Database& db);
 // The order in which the three rows are written: a played league match writes the schedule
 // row first, the fast simulation the team rows first. Either way it is one transaction, which
 // also moves the league on to its next week when this was the current week's last open game
-// (however the game was decided, the week never waits for anything else). A row that is not
+// (however the game was decided, the week never waits for anything else), and writes the
+// game's statistics when it has them. A row that is not
 // there (no such game or team, or the game played already) throws platform::DatabaseError and
 // nothing is written: neither the result nor the week. A playoff game writes only its schedule
 // row (the standings are the regular season's) and a level playoff result is refused.

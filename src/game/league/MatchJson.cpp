@@ -35,6 +35,7 @@ private:
             object->objects_[key] = child;
             return true;
         }
+        if (c == '[') return ReadArray(&object->arrays_[key], depth);
         if (c == '"') {
             std::string text;
             if (!ReadString(&text)) return false;
@@ -52,6 +53,16 @@ private:
             }
         }
         return false;
+    }
+    bool ReadArray(std::vector<std::shared_ptr<JsonObject>>* items, int depth) {
+        if (!Take('[')) return false;
+        if (Take(']')) return true;
+        do {
+            auto item = std::make_shared<JsonObject>();
+            if (!ReadObject(item.get(), depth + 1)) return false;
+            items->push_back(std::move(item));
+        } while (Take(','));
+        return Take(']');
     }
     bool ReadNumber(int64_t* value) {
         bool negative = s_[at_] == '-';
@@ -166,6 +177,14 @@ std::optional<std::string> JsonObject::Text(const std::string& key) const {
 const JsonObject* JsonObject::Object(const std::string& key) const {
     auto it = objects_.find(key);
     return it == objects_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const JsonObject*> JsonObject::Array(const std::string& key) const {
+    std::vector<const JsonObject*> items;
+    auto it = arrays_.find(key);
+    if (it != arrays_.end())
+        for (const auto& item : it->second) items.push_back(item.get());
+    return items;
 }
 
 } // namespace torq::league

@@ -36,11 +36,12 @@ void clsTorqTeam::SaveStats(int16_t TeamNum, platform::Database& league, const P
 }
 
 void WriteLeagueMatchResult(platform::Database& league, int16_t week, const PassingLosses& home,
-                            const PassingLosses& visitors) {
+                            const PassingLosses& visitors, std::optional<league::GameStatistics> stats) {
     league::GameResult result;
     result.Week = week;
     result.Home = TotalsOf(Teams(1), Teams(2), home, visitors);
     result.Visitors = TotalsOf(Teams(2), Teams(1), visitors, home);
+    result.Statistics = std::move(stats);
     league::WriteGameResult(league, result, league::ResultOrder::ScheduleFirst);
 }
 

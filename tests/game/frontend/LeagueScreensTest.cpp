@@ -12,11 +12,13 @@
 #include "game/frontend/frmGameSetup.h"
 #include "game/frontend/frmLeagueFastSim.h"
 #include "game/frontend/frmLeagueInfo.h"
+#include "game/frontend/frmLeagueLeaders.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/frontend/frmLeagueSchedule.h"
 #include "game/frontend/frmLeagueStandings.h"
 #include "game/frontend/frmLeagueTeams.h"
 #include "game/league/LeagueChoice.h"
+#include "game/league/Leaders.h"
 
 #include "platform/Backend.h"
 #include "platform/Database.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 namespace {
@@ -97,12 +100,24 @@ protected:
         return visitors + "\t0\t\t" + home + "\t0\t" + std::to_string(week) + "\tFalse";
     }
     static std::string Click(const std::string& caption) { return "click \"" + caption + "\"\nwait 100\n"; }
+    // Saves the screen as NAME.png in TORQ_LEAGUE_SHOTS (kept for looking at) or the scratch folder.
+    std::string Shot(const std::string& name) {
+        const char* keep = std::getenv("TORQ_LEAGUE_SHOTS");
+        const fs::path file = (keep ? fs::path(keep) : work_) / (name + ".png");
+        shots_[name] = file;
+        return "screenshot \"" + file.string() + "\"\n";
+    }
+    void ExpectShot(const std::string& name) {
+        ASSERT_TRUE(fs::exists(shots_[name])) << shots_[name];
+        EXPECT_GT(fs::file_size(shots_[name]), 5000u) << "a picture of a whole screen, not an empty one";
+    }
 
     std::optional<torq::testing::ScratchProgramFolder> folder_;
     fs::path work_, home_;
     RecordingStarter starter_;
     platform::EventSink* lastSink_ = nullptr;
     std::string out_, leaguePath_;
+    std::map<std::string, fs::path> shots_;
 };
 
 TEST_F(LeagueScreens, FactsShowTheLeagueAndCountTheTeamRows) {
@@ -275,6 +290,21 @@ TEST_F(LeagueScreens, APlayedLeagueMatchIsWrittenAndTheScheduleShowsIt) {
         std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Home == "Quebec Citadelles"; });
     ASSERT_NE(game, rows.end());
     EXPECT_TRUE(game->Played) << "the schedule was read again after the match";
+    // The box scores and the players' lines were written with the result and add up to the
+    // figures the match counted.
+    for (int side : {1, 2}) {
+        const torq::clsTorqTeam& t = torq::Teams(side);
+        SCOPED_TRACE(t.Name);
+        const std::string box = " FROM [BoxScores] WHERE [WeekNumber] = 1 AND [TeamName] = ?";
+        const std::string players = " FROM [PlayerGameStats] WHERE [WeekNumber] = 1 AND [TeamName] = ?";
+        EXPECT_EQ(Number("SELECT [Score]" + box, {t.Name}), t.Score);
+        EXPECT_EQ(Number("SELECT [PassYards]" + box, {t.Name}), t.PassYards);
+        EXPECT_EQ(Number("SELECT [RushYards]" + box, {t.Name}), t.RushYards);
+        EXPECT_EQ(Number("SELECT coalesce(sum([PassYards]), 0)" + players, {t.Name}), t.PassYards);
+        EXPECT_EQ(Number("SELECT coalesce(sum([RushYards]), 0)" + players, {t.Name}), t.RushYards);
+        EXPECT_EQ(Number("SELECT coalesce(sum([RushAtt]), 0)" + players, {t.Name}), t.RushAtt);
+        EXPECT_GT(Number("SELECT count(*)" + players, {t.Name}), 0);
+    }
 }
 
 // Week 1 decided game by game, every way the schedule offers but "Play Week": the last result
@@ -459,6 +489,88 @@ TEST_F(LeagueScreens, PlayToEndDecidesTheChampionAndNewSeasonStartsTheNext) {
     ASSERT_EQ(Run(Click("League")), 0) << out_;
     ASSERT_FALSE(torq::LeagueInfoForm().ChampionList().Items.empty());
     EXPECT_EQ(torq::LeagueInfoForm().ChampionList().Items[0], "Season 1: " + champion);
+}
+
+// A played game's box score opens from the schedule ("Box Score", or Return or a double click
+// on the chosen game) and shows what the game stored: a fast simulation's lines, or the engine's with
+// its touchdowns and sacks; a game not yet played has none.
+TEST_F(LeagueScreens, APlayedGamesBoxScoreOpensFromTheSchedule) {
+    const std::string fast = "Edmonton Northstars", engine = "Ottawa Lumberjacks",
+                      open = "St. John's Whalers";
+    ASSERT_EQ(Run(Click("Schedule") + Click(fast) + Click("Fast Sim.") + Click("Done") + Click(engine) +
+                  Click("Simulate") + Click("Done") + Shot("schedule") + Click(open) + Click("Box Score") +
+                  Click(fast) + Click("Box Score") + Shot("box-score-fast-sim") + Click("Done") +
+                  Click(engine) + "key Return press\nwait 100\n" + Shot("box-score")),
+              0)
+        << out_;
+    EXPECT_NE(out_.find("This game has not been played yet."), std::string::npos) << out_;
+    torq::frmLeagueFastSim& box = torq::LeagueFastSimForm();
+    EXPECT_EQ(lastSink_, &box);
+    EXPECT_EQ(box.Title().Caption, "Week 1 - [Saskatoon Harvesters vs. Ottawa Lumberjacks]");
+    const int64_t home = Number("SELECT [HScore] FROM [Schedule] WHERE [HomeTeam] = ? AND [WeekNumber] = 1",
+                                {"Saskatoon Harvesters"});
+    const int64_t visitors =
+        Number("SELECT [VScore] FROM [Schedule] WHERE [HomeTeam] = ? AND [WeekNumber] = 1",
+               {"Saskatoon Harvesters"});
+    EXPECT_EQ(box.HomeValue(0).Caption, std::to_string(home));
+    EXPECT_EQ(box.VisitorsValue(0).Caption, std::to_string(visitors));
+    EXPECT_EQ(box.LineCaption(6).Caption, "Touchdowns");
+    EXPECT_EQ(box.LineCaption(9).Caption, "Sacks / INT's Thrown");
+    const int64_t passYards =
+        Number("SELECT [PassYards] FROM [BoxScores] WHERE [TeamName] = ? AND [WeekNumber] = 1", {engine});
+    const std::string passing = box.VisitorsValue(2).Caption;
+    EXPECT_EQ(passing.substr(passing.rfind('/') + 1), std::to_string(passYards)) << passing;
+    ExpectShot("schedule");
+    ExpectShot("box-score-fast-sim");
+    ExpectShot("box-score");
+
+    // A double click on the game's row (the second row of the week, below the list's header).
+    ASSERT_EQ(Run(Click("Schedule") + "click 100 172\nwait 100\nclick 100 172\nwait 100\n"), 0) << out_;
+    EXPECT_EQ(lastSink_, &box);
+    EXPECT_EQ(box.Title().Caption, "Week 1 - [Quebec Citadelles vs. Edmonton Northstars]");
+}
+
+// The leaders screen ranks the season's players from their stored lines, and the team page
+// shows a team's players' season lines.
+TEST_F(LeagueScreens, LeadersAndATeamsPlayersShowTheSeasonsLines) {
+    // Ottawa is the fourth team by name.
+    ASSERT_EQ(Run(Click("Schedule") + Click("Ottawa Lumberjacks") + Click("Simulate") + Click("Done") +
+                  Click("Play Week") + Click("Done") + Click("Leaders") + Shot("leaders") + Click("Done") +
+                  Click("Teams") + Click("Next") + Click("Next") + Click("Next") + Click("Players") +
+                  Shot("team-players")),
+              0)
+        << out_;
+    platform::DatabasePtr league = League();
+    torq::frmLeagueLeaders& leaders = torq::LeagueLeadersForm();
+    EXPECT_EQ(leaders.Title().Caption, "League Leaders - Season 1");
+    for (torq::league::LeaderCategory c : torq::league::kLeaderCategories) {
+        SCOPED_TRACE(torq::league::CategoryTitle(c));
+        const std::vector<torq::league::PlayerSeasonLine> best = torq::league::CategoryLeaders(*league, 1, c);
+        ASSERT_FALSE(best.empty()) << "a whole week has leaders in every category";
+        const std::vector<std::string>& rows = leaders.Table(c).Items;
+        ASSERT_EQ(rows.size(), best.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].substr(0, rows[i].find('\t')), torq::league::ShortPlayerName(best[i].Name))
+                << i;
+    }
+    // The best passer's yards are those of his games.
+    const torq::league::PlayerSeasonLine top =
+        torq::league::CategoryLeaders(*league, 1, torq::league::LeaderCategory::Passing).front();
+    EXPECT_EQ(top.PassYards, Number("SELECT sum([PassYards]) FROM [PlayerGameStats] WHERE [TeamName] = ? AND "
+                                    "[PlayerName] = ? AND [PlayerNumber] = ?",
+                                    {top.TeamName, top.Name, top.Number}));
+
+    torq::frmLeagueTeams& teams = torq::LeagueTeamsForm();
+    EXPECT_EQ(teams.Title().Caption, "Ottawa Lumberjacks");
+    EXPECT_TRUE(teams.Players().Visible);
+    EXPECT_FALSE(teams.Games().Visible);
+    const int64_t lines =
+        Number("SELECT count(DISTINCT [PlayerNumber] || [PlayerName]) FROM [PlayerGameStats] "
+               "WHERE [TeamName] = 'Ottawa Lumberjacks'");
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(static_cast<int64_t>(teams.Players().Items.size()), lines);
+    ExpectShot("leaders");
+    ExpectShot("team-players");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A fast simulation on a small league made by the test: one result written, standings that
 // follow, and every refusal leaving the league exactly as it was.
 #include "game/core/modTorqFootball.h"
+#include "game/league/BoxScoreLines.h"
 #include "game/league/FastSimulation.h"
 #include "game/league/LeagueStatements.h"
 #include "platform/Clock.h"
@@ -146,6 +147,33 @@ TEST_F(FastSim, WritesExactlyOneResultAndTheStandingsFollow) {
     // The teams of the other game are untouched.
     for (const char* team : {kTides, kHarbour}) EXPECT_EQ(Team(team, "P"), 2) << team;
     EXPECT_NE(Everything(), before);
+}
+
+TEST_F(FastSim, KeepsBothBoxScoresOfWhatItDrewButNoPlayers) {
+    const FastSimOutcome run = FastSimGame(*db, 2, kWhalers, kGales);
+    ASSERT_TRUE(run.Simulated()) << run.Message;
+    const std::optional<StoredBoxScore> box = ReadBoxScore(*db, 1, 2, kWhalers);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(box->FastSimulated);
+    EXPECT_EQ(box->Home.TeamName, kWhalers);
+    EXPECT_EQ(box->Home.Score, run.Home.TotalPointsScored);
+    EXPECT_EQ(box->Visitors.Score, run.Visitors.TotalPointsScored);
+    EXPECT_EQ(box->Home.PassYards, run.Home.PassingYardage);
+    EXPECT_EQ(box->Visitors.RushYards, run.Visitors.RushingYardage);
+    EXPECT_EQ(box->Home.Touchdowns, run.Home.PassingTDs + run.Home.RushingTDs);
+    // What befell a side's passer is what the other side drew on defence.
+    EXPECT_EQ(box->Home.Sacks, run.Visitors.SacksFor);
+    EXPECT_EQ(box->Visitors.Interceptions, run.Home.InterceptionsFor);
+    EXPECT_FALSE(box->Home.Punts.has_value()) << "the simulation draws no punts";
+    // The stored box score shows the lines the fast simulation's window showed.
+    const std::vector<BoxScoreLine> lines = StoredBoxScoreLines(*box);
+    ASSERT_EQ(lines.size(), run.BoxScore.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].Caption, run.BoxScore[i].Caption) << i;
+        EXPECT_EQ(lines[i].Home, run.BoxScore[i].Home) << i;
+        EXPECT_EQ(lines[i].Visitors, run.BoxScore[i].Visitors) << i;
+    }
+    EXPECT_EQ(db->Query("SELECT count(*) FROM [PlayerGameStats]").Field(size_t{0}).AsInteger(), 0);
 }
 
 TEST_F(FastSim, BoxScoreShowsBothColumns) {
