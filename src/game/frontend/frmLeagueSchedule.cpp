@@ -39,6 +39,23 @@ namespace {
 // and completes when the match does.
 constexpr double TypicalMatchSeconds = 2.0;
 
+// A simulated match's seed comes from the game's generator, so a game started with a seed
+// repeats its simulated matches too.
+uint32_t DrawMatchSeed() {
+    return static_cast<uint32_t>(RandomNumber(0, 65535)) << 16 |
+           static_cast<uint32_t>(RandomNumber(0, 65535));
+}
+
+std::string SimulatingCaption(const std::string& visitors, const std::string& home) {
+    return "Simulating " + Trimmed(visitors) + " at " + Trimmed(home) + "...";
+}
+
+// "Week 3", or "Week 19 (Division Semi-Finals)" for a playoff week.
+std::string WeekName(int32_t week) {
+    const std::string round = league::PlayoffWeekCaption(*LeagueDatabase, week);
+    return "Week " + std::to_string(week) + (round.empty() ? "" : " (" + round + ")");
+}
+
 std::string RowText(const frmLeagueSchedule::Row& r, const platform::Recordset& rs) {
     auto cell = [&rs](const char* column) { return rs.HasField(column) ? rs.Field(column).AsText() : ""; };
     return Trimmed(r.Visitors) + "\t" + cell("VScore") + "\t\t" + Trimmed(r.Home) + "\t" + cell("HScore") +
@@ -251,7 +268,7 @@ void frmLeagueSchedule::Simulate() {
     const Row* row = Selected();
     if (Refused(row)) return;
     const Row game = *row;
-    league::LeagueMatchResult result = RunMatch(game, 1, 1);
+    league::LeagueMatchResult result = RunMatch(game);
     if (!result.Played) {
         InitForUse(currentWeek_);
         LeagueMessage("The game could not be simulated. " + result.Error, platform::MessageIcon::Warning);
@@ -262,19 +279,7 @@ void frmLeagueSchedule::Simulate() {
 
 void frmLeagueSchedule::PlayWeek() {
     const int16_t week = league::CurrentWeekOfSchedule(*LeagueDatabase);
-    const league::WeekRun run = league::PlayCurrentWeek(
-        *LeagueDatabase,
-        [this](const league::ScheduledGameRow& g) {
-            Row game;
-            game.Week = g.Week;
-            game.Home = g.Home;
-            game.Visitors = g.Visitors;
-            return RunMatch(game, progressIndex_, progressCount_);
-        },
-        [this](int index, int count, const league::ScheduledGameRow&) {
-            progressIndex_ = index;
-            progressCount_ = count;
-        });
+    const league::WeekRun run = PlayWeekTogether(WeekName(week), 0, 0);
     InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
     std::string text = WeekResultLines(run);
     for (const std::string& failure : run.Failures) text += failure + "\n";
@@ -296,33 +301,15 @@ void frmLeagueSchedule::PlayToEnd() {
     int done = 0, weeksPlayed = 0;
     for (;;) {
         const int16_t week = league::CurrentWeekOfSchedule(*LeagueDatabase);
-        const std::string round = league::PlayoffWeekCaption(*LeagueDatabase, week);
-        const std::string weekName =
-            "Week " + std::to_string(week) + (round.empty() ? "" : " (" + round + ")");
         // The bar runs over every game still to come, the playoff rounds not yet made included.
         const int total = done + league::GamesLeftInSeason(*LeagueDatabase);
-        const league::WeekRun run = league::PlayCurrentWeek(
-            *LeagueDatabase,
-            [this](const league::ScheduledGameRow& g) {
-                Row game;
-                game.Week = g.Week;
-                game.Home = g.Home;
-                game.Visitors = g.Visitors;
-                return RunMatch(game, progressIndex_, progressCount_);
-            },
-            [&](int index, int count, const league::ScheduledGameRow&) {
-                progressIndex_ = done + index;
-                progressCount_ = std::max(total, done + count);
-                progressPrefix_ =
-                    weekName + ", game " + std::to_string(index) + " of " + std::to_string(count) + ": ";
-            });
+        const league::WeekRun run = PlayWeekTogether(WeekName(week), done, total);
         done += static_cast<int>(run.Results.size());
         if (!run.Results.empty()) ++weeksPlayed;
         for (const std::string& failure : run.Failures) failures += failure + "\n";
         InitForUse(league::CurrentWeekOfSchedule(*LeagueDatabase));
         if (!run.Failures.empty() || !run.Advanced) break;
     }
-    progressPrefix_.clear();
     std::string text = std::to_string(done) + (done == 1 ? " game" : " games") + " played in " +
                        std::to_string(weeksPlayed) + (weeksPlayed == 1 ? " week.\n" : " weeks.\n") + failures;
     if (const std::optional<league::Champion> champion = league::SeasonChampion(*LeagueDatabase))
@@ -365,22 +352,61 @@ void frmLeagueSchedule::ShowBoxScore() {
     LeagueFastSimForm().ShowBoxScore(*box);
 }
 
-league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index, int count) {
+league::WeekRun frmLeagueSchedule::PlayWeekTogether(const std::string& weekName, int doneBefore, int total) {
     busy_ = true;
     league::ShareProgramFolderWithChildren();
     const std::string leagueName = league::LeagueNameOfPath(LeagueDatabase->Path());
     progress_->Visible = true;
     progress_->Max = 1000;
-    progress_->Caption =
-        (!progressPrefix_.empty() ? progressPrefix_
-         : count > 1              ? "Game " + std::to_string(index) + " of " + std::to_string(count) + ": "
-                                  : "") +
-        "Simulating " + Trimmed(game.Visitors) + " at " + Trimmed(game.Home) + "...";
+    // Seeds are drawn in the schedule's order before the games run, so the same seed gives the
+    // same week however the games overlap.
+    auto prepare = [&](const league::ScheduledGameRow& g) -> std::function<league::LeagueMatchResult()> {
+        const uint32_t seed = DrawMatchSeed();
+        return [leagueName, g, seed] {
+            return league::RunLeagueMatchProcess(leagueName, g.Week, g.Home, g.Visitors, seed);
+        };
+    };
+    // The window stays alive while the children play: it repaints and takes events (the buttons
+    // ignore them while busy), and the bar moves on towards the typical match length.
+    int lastDecided = -1;
+    auto since = std::chrono::steady_clock::now();
+    auto waiting = [&](int decided, int count, const league::ScheduledGameRow& g) {
+        if (decided != lastDecided) since = std::chrono::steady_clock::now(), lastDecided = decided;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+        const double part = 0.95 * (1.0 - std::exp(-seconds / TypicalMatchSeconds));
+        const int all = std::max(total, doneBefore + count);
+        progress_->Caption = weekName + ", game " + std::to_string(decided + 1) + " of " +
+                             std::to_string(count) + ": " + SimulatingCaption(g.Visitors, g.Home);
+        progress_->Value = static_cast<int>(1000.0 * (doneBefore + decided + part) / std::max(1, all));
+        Redraw();
+        platform::DoEvents();
+    };
+    // A week's games are played on all cores at once, each by its own child.
+    const int together = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    league::WeekRun run;
+    try {
+        run = league::PlayCurrentWeekTogether(*LeagueDatabase, prepare, together, waiting);
+    } catch (...) {
+        // The process is ending: the children still playing finish their games first (their
+        // futures wait), so the league is left whole.
+        busy_ = false;
+        throw;
+    }
+    progress_->Visible = false;
+    busy_ = false;
+    return run;
+}
 
-    // The match's seed comes from the game's generator, so a game started with a seed repeats
-    // its simulated matches too.
-    const uint32_t seed =
-        static_cast<uint32_t>(RandomNumber(0, 65535)) << 16 | static_cast<uint32_t>(RandomNumber(0, 65535));
+league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game) {
+    busy_ = true;
+    league::ShareProgramFolderWithChildren();
+    const std::string leagueName = league::LeagueNameOfPath(LeagueDatabase->Path());
+    progress_->Visible = true;
+    progress_->Max = 1000;
+    progress_->Caption = SimulatingCaption(game.Visitors, game.Home);
+
+    const uint32_t seed = DrawMatchSeed();
     std::mutex lock;
     std::condition_variable finished;
     bool done = false;
@@ -406,7 +432,7 @@ league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const double part = 0.95 * (1.0 - std::exp(-seconds / TypicalMatchSeconds));
-            progress_->Value = static_cast<int>(1000.0 * ((index - 1) + part) / count);
+            progress_->Value = static_cast<int>(1000.0 * part);
             Redraw();
         }
     } catch (...) {
@@ -417,7 +443,7 @@ league::LeagueMatchResult frmLeagueSchedule::RunMatch(const Row& game, int index
         throw;
     }
     child.join();
-    progress_->Value = 1000 * index / count;
+    progress_->Value = 1000;
     Redraw();
     progress_->Visible = false;
     busy_ = false;

@@ -8,6 +8,7 @@
 // "Box Score" (a played game's box score; a double click on the game shows it too) and "Done".
 #include "game/frontend/FrontEnd.h"
 #include "game/league/LeagueMatchProcess.h"
+#include "game/league/Season.h"
 
 #include <optional>
 #include <vector>
@@ -55,13 +56,15 @@ private:
     // Says why a game cannot be decided now; false when it can.
     bool Refused(const Row* row);
     // Plays one game in a child torqsim, keeping the window alive and the bar moving.
-    league::LeagueMatchResult RunMatch(const Row& game, int index, int count);
+    league::LeagueMatchResult RunMatch(const Row& game);
+    // Plays the current week's open games, as many at once as the machine has cores, naming
+    // them on the bar after weekName; the bar counts doneBefore games already played out of
+    // total (0: the week's own games).
+    league::WeekRun PlayWeekTogether(const std::string& weekName, int doneBefore, int total);
 
     std::vector<Row> rows_;
     int16_t currentWeek_ = 1;
     bool busy_ = false;
-    int progressIndex_ = 1, progressCount_ = 1; // the game of the week being played
-    std::string progressPrefix_; // names the week and game ("Week 19, game 1 of 2: "), or empty
     platform::ui::ListView* games_ = nullptr;
     platform::ui::Control* playSelected_ = nullptr;
     platform::ui::Control *playToEnd_ = nullptr, *newSeason_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 namespace torq::league {
@@ -79,21 +80,29 @@ int GamesLeftInSeason(platform::Database& league) {
     return static_cast<int>(open) + PlayoffGamesToCome(league);
 }
 
-WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together) {
+WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together,
+                                const WaitingFn& waiting) {
     WeekRun run;
     run.Week = CurrentWeekOfSchedule(league);
     const std::vector<ScheduledGameRow> open = OpenGames(league, &run);
+    const int count = static_cast<int>(open.size());
     std::vector<std::future<LeagueMatchResult>> running;
     size_t recorded = 0;
-    for (const ScheduledGameRow& g : open) {
-        // Waits for the oldest game still running once `together` are.
-        if (static_cast<int>(running.size() - recorded) >= std::max(1, together)) {
-            Record(open[recorded], running[recorded].get(), &run);
-            ++recorded;
+    // Takes the oldest game still running once it is decided.
+    auto recordOldest = [&] {
+        std::future<LeagueMatchResult>& oldest = running[recorded];
+        if (waiting) {
+            while (oldest.wait_for(std::chrono::milliseconds(WaitingTickMs)) != std::future_status::ready)
+                waiting(static_cast<int>(recorded), count, open[recorded]);
         }
+        Record(open[recorded], oldest.get(), &run);
+        ++recorded;
+    };
+    for (const ScheduledGameRow& g : open) {
+        if (static_cast<int>(running.size() - recorded) >= std::max(1, together)) recordOldest();
         running.push_back(std::async(std::launch::async, prepare(g)));
     }
-    for (; recorded < running.size(); ++recorded) Record(open[recorded], running[recorded].get(), &run);
+    while (recorded < running.size()) recordOldest();
     Finish(league, &run);
     return run;
 }

@@ -54,9 +54,16 @@ int GamesLeftInSeason(platform::Database& league);
 // the work that decides it, which may run on another thread.
 using PrepareGameFn = std::function<std::function<LeagueMatchResult()>(const ScheduledGameRow& game)>;
 
+// Called on the calling thread while games are being decided, about every `WaitingTickMs`:
+// the number of the week's games already decided, how many there are, and the first game
+// still being decided (a window repaints and moves its bar here).
+using WaitingFn = std::function<void(int decided, int count, const ScheduledGameRow& deciding)>;
+inline constexpr int WaitingTickMs = 40;
+
 // As PlayCurrentWeek, with up to `together` games decided at once (each by its own child
 // torqsim, each writing its own result in its own transaction). The results keep the
 // schedule's order.
-WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together);
+WeekRun PlayCurrentWeekTogether(platform::Database& league, const PrepareGameFn& prepare, int together,
+                                const WaitingFn& waiting = {});
 
 } // namespace torq::league

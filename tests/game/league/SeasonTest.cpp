@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -132,6 +133,8 @@ TEST_F(Season, AWeekWithAGameLeftStaysTheCurrentWeek) {
 // most `together` run at once, the results keep the schedule's order, and the last result
 // still moves the week on. (Each child writes through its own connection; here one lock
 // stands for that.)
+// The window that plays a week keeps repainting: it is told on its own thread, while the games
+// run, how many are decided and which is the first still being played.
 TEST_F(Season, GamesDecidedTogetherAreSetUpInOrderAndRunAtMostSoManyAtOnce) {
     db->Execute("UPDATE [League] SET CurrentWeekOfSchedule = 2");
     const std::thread::id caller = std::this_thread::get_id();
@@ -146,7 +149,7 @@ TEST_F(Season, GamesDecidedTogetherAreSetUpInOrderAndRunAtMostSoManyAtOnce) {
             int seen = most.load();
             while (now > seen && !most.compare_exchange_weak(seen, now)) {
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3 * WaitingTickMs));
             LeagueMatchResult r;
             {
                 std::lock_guard<std::mutex> lock(write);
@@ -164,9 +167,18 @@ TEST_F(Season, GamesDecidedTogetherAreSetUpInOrderAndRunAtMostSoManyAtOnce) {
         db->Execute("UPDATE [Schedule] SET Played = 0 WHERE WeekNumber = 2");
         prepared.clear();
         most = 0;
-        const WeekRun run = PlayCurrentWeekTogether(*db, prepare, together);
+        std::vector<std::pair<int, std::string>> told;
+        auto waiting = [&](int decided, int count, const ScheduledGameRow& deciding) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            EXPECT_EQ(count, 2);
+            told.emplace_back(decided, deciding.Home);
+        };
+        const WeekRun run = PlayCurrentWeekTogether(*db, prepare, together, waiting);
         ASSERT_EQ(run.Results.size(), week.size());
-        EXPECT_EQ(most.load(), together) << "two games of thirty milliseconds overlap when they may";
+        EXPECT_EQ(most.load(), together) << "two games of three ticks overlap when they may";
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), std::make_pair(0, week[0].Home));
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end())) << "the count of decided games only grows";
         for (size_t i = 0; i < week.size(); ++i) {
             EXPECT_EQ(prepared[i], week[i].Home);
             EXPECT_EQ(run.Results[i].Home.Name, week[i].Home) << "the schedule's order";
