@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
+#include <unordered_map>
 
 namespace platform {
 
@@ -42,7 +43,22 @@ public:
         if (sqlite3_prepare_v2(db, sql, -1, &stmt_, tail) != SQLITE_OK)
             Fail(db, "Could not prepare statement");
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    // A statement the database keeps for its next use: reset and unbound however the scope is
+    // left, never finalized here.
+    Statement(sqlite3* db, sqlite3_stmt* kept) : db_(db), stmt_(kept), owned_(false) {}
+    ~Statement() {
+        if (owned_) {
+            sqlite3_finalize(stmt_);
+        } else {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
+    // Hands the statement over to the caller, who finalizes it.
+    sqlite3_stmt* Release() {
+        owned_ = false;
+        return stmt_;
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -90,6 +106,7 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool owned_ = true;
 };
 
 bool OnlySpace(const char* text) {
@@ -215,8 +232,35 @@ std::shared_ptr<Database> Database::InMemory() {
     return Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
 }
 
+// Queries prepared once and kept by their text: the game asks the same few questions (a
+// roster's row, the playbook's choice) many times a match. Bounded, as some texts are built.
+struct Database::KeptQueries {
+    static constexpr size_t Most = 64;
+    std::unordered_map<std::string, sqlite3_stmt*> byText;
+    void Clear() {
+        for (auto& kept : byText) sqlite3_finalize(kept.second);
+        byText.clear();
+    }
+    ~KeptQueries() { Clear(); }
+};
+
+Database::Database() = default;
+
 Database::~Database() {
+    queries_.reset(); // a statement left unfinalized would keep the connection open
     sqlite3_close_v2(Db(db_));
+}
+
+void* Database::KeptQuery(const std::string& sql) {
+    if (!queries_) queries_ = std::make_unique<KeptQueries>();
+    if (auto found = queries_->byText.find(sql); found != queries_->byText.end()) return found->second;
+    const char* tail = nullptr;
+    Statement fresh(Db(db_), sql.c_str(), &tail);
+    if (fresh.Empty()) throw DatabaseError("Empty query");
+    if (queries_->byText.size() >= KeptQueries::Most) queries_->Clear();
+    sqlite3_stmt* stmt = fresh.Release();
+    queries_->byText.emplace(sql, stmt);
+    return stmt;
 }
 
 int Database::Execute(const std::string& sql, const Params& params) {
@@ -242,10 +286,7 @@ int Database::Execute(const std::string& sql, const Params& params) {
 }
 
 Recordset Database::Query(const std::string& sql, const Params& params) {
-    sqlite3* db = Db(db_);
-    const char* tail = nullptr;
-    Statement st(db, sql.c_str(), &tail);
-    if (st.Empty()) throw DatabaseError("Empty query");
+    Statement st(Db(db_), static_cast<sqlite3_stmt*>(KeptQuery(sql)));
     size_t next = 0;
     st.Bind(params, &next);
     if (next != params.size()) throw DatabaseError("Too many parameters for the query");

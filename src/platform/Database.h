@@ -73,10 +73,13 @@ public:
     void* Handle() { return db_; } // for the platform's own use
 
 private:
-    Database() = default;
+    struct KeptQueries;
+    Database();
     static std::shared_ptr<Database> Connect(const std::string& path, int flags);
+    void* KeptQuery(const std::string& sql); // the sqlite3_stmt, kept for the next use
     void* db_ = nullptr;
     std::string path_;
+    std::unique_ptr<KeptQueries> queries_;
 };
 using DatabasePtr = std::shared_ptr<Database>;
 

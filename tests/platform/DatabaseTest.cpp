@@ -102,6 +102,37 @@ TEST_F(DatabaseFile, OpenAndCreateRefuseWhatTheyShould) {
     }
 }
 
+// A query asked again is answered by the statement prepared the first time: with its new
+// values, after the table changed under it, after it failed, and beyond the number kept.
+TEST(Database, QueriesAskedAgainAnswerFromTheirKeptStatement) {
+    auto db = Database::InMemory();
+    db->Execute("CREATE TABLE [T] ([K] INTEGER, [V] TEXT)");
+    db->Execute("INSERT INTO [T] VALUES (1, 'one'), (2, 'two')");
+    const std::string ask = "SELECT [V] FROM [T] WHERE [K] = ?";
+    EXPECT_EQ(db->Query(ask, {1}).Field(size_t{0}).AsText(), "one");
+    EXPECT_EQ(db->Query(ask, {2}).Field(size_t{0}).AsText(), "two");
+    EXPECT_TRUE(db->Query(ask, {3}).EndOfFile());
+    EXPECT_THROW(db->Query(ask), DatabaseError) << "a value left bound from before must not answer";
+
+    db->Execute("DROP TABLE [T]");
+    EXPECT_THROW(db->Query(ask, {1}), DatabaseError);
+    db->Execute("CREATE TABLE [T] ([Extra] TEXT, [K] INTEGER, [V] TEXT)");
+    db->Execute("INSERT INTO [T] VALUES ('x', 1, 'uno')");
+    EXPECT_EQ(db->Query(ask, {1}).Field("V").AsText(), "uno");
+
+    // Writes go on while a kept query sits between uses (it holds no lock).
+    {
+        Transaction t(*db);
+        db->Execute("UPDATE [T] SET [V] = 'eins'");
+        t.Commit();
+    }
+    EXPECT_EQ(db->Query(ask, {1}).Field("V").AsText(), "eins");
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(db->Query("SELECT " + std::to_string(i) + " + [K] FROM [T]").Field(size_t{0}).AsInteger(),
+                  i + 1);
+    EXPECT_EQ(db->Query(ask, {1}).Field("V").AsText(), "eins");
+}
+
 TEST(Database, ErrorsCarryTheEnginesTextAndParameterCountsAreChecked) {
     auto db = Database::InMemory();
     try {
