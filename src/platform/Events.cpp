@@ -44,7 +44,14 @@ bool Contains(const std::vector<Timer*>& list, const Timer* timer) {
 
 void FireTimers() {
     const uint32_t now = TickCount();
-    const std::vector<Timer*> snapshot = D().timers; // handlers may create or destroy timers
+    // Most yields find no timer due; only then is the list copied (handlers may create or
+    // destroy timers), so a frame makes no allocation for it.
+    const bool anyDue = std::any_of(D().timers.begin(), D().timers.end(), [now](const Timer* timer) {
+        uint32_t due;
+        return timer->NextDue(&due) && !TickBefore(now, due);
+    });
+    if (!anyDue) return;
+    const std::vector<Timer*> snapshot = D().timers;
     for (Timer* timer : snapshot) {
         if (Contains(D().timers, timer)) timer->FireIfDue(now);
     }
