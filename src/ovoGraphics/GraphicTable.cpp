@@ -43,6 +43,8 @@ const std::vector<GraphicEntry>& Graphics() {
         {"WHISTLE_SPIN", 2100, 100, 8},
         {"BACKGROUND_LISTS", 536, 464, 24},
         {"SPRITE_STATUSBAR", 522, 113, 8},
+        {"BACKGROUND_BOXSCORE", 640, 480, 8},
+        {"BACKGROUND_LEADERS", 640, 480, 8},
     };
     return table;
 }

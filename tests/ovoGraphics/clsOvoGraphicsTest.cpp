@@ -73,7 +73,9 @@ TEST_F(OvoLibrary, GetSoundGivesTheWholeFileImage) {
 }
 
 TEST(OvoTable, HoldsEveryPictureAndSound) {
-    EXPECT_EQ(Graphics().size(), 38u);
+    EXPECT_EQ(Graphics().size(), 40u);
+    EXPECT_NE(FindGraphic("BACKGROUND_BOXSCORE"), nullptr);
+    EXPECT_NE(FindGraphic("BACKGROUND_LEADERS"), nullptr);
     const GraphicEntry* spin = FindGraphic("whistle_spin");
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->Width, 2100);

@@ -63,7 +63,7 @@ bool frmLeagueFastSim::FastSimGame(const std::string& homeTeamName, const std::s
     ShowLines(outcome_.BoxScore);
     league::CopyIntoTeam(outcome_.Home, Teams(1));
     league::CopyIntoTeam(outcome_.Visitors, Teams(2));
-    Present();
+    Present("BACKGROUND_FASTSIM");
     return true;
 }
 
@@ -74,7 +74,7 @@ void frmLeagueFastSim::ShowMatch(const league::LeagueMatchResult& match) {
     ShowLines(league::MatchBoxScore(match));
     league::CopyIntoTeam(match.Home, Teams(1));
     league::CopyIntoTeam(match.Visitors, Teams(2));
-    Present();
+    Present("BACKGROUND_BOXSCORE"); // a match played through the engine, not drawn figures
 }
 
 void frmLeagueFastSim::ShowBoxScore(const league::StoredBoxScore& box) {
@@ -82,7 +82,7 @@ void frmLeagueFastSim::ShowBoxScore(const league::StoredBoxScore& box) {
                       Trimmed(box.Visitors.TeamName) + "]";
     ShowLogos(box.Home.TeamName, box.Visitors.TeamName);
     ShowLines(league::StoredBoxScoreLines(box));
-    Present();
+    Present("BACKGROUND_BOXSCORE");
 }
 
 void frmLeagueFastSim::ShowLines(const std::vector<league::BoxScoreLine>& lines) {
@@ -99,8 +99,8 @@ void frmLeagueFastSim::ShowLogos(const std::string& home, const std::string& vis
     visitorsLogo_->Picture = TeamLogo(visitors);
 }
 
-void frmLeagueFastSim::Present() {
-    SetBackground(LibraryPicture("BACKGROUND_FASTSIM"));
+void frmLeagueFastSim::Present(const std::string& background) {
+    SetBackground(LibraryPicture(background));
     Show();
     LeagueScheduleForm().Close();
 }

@@ -36,7 +36,8 @@ public:
 private:
     void ShowLines(const std::vector<league::BoxScoreLine>& lines);
     void ShowLogos(const std::string& home, const std::string& visitors);
-    void Present();
+    // Shows the window on the named library background (its banner names what is shown).
+    void Present(const std::string& background);
     league::FastSimOutcome outcome_;
     platform::ui::Label* title_ = nullptr;
     platform::ui::Panel *homeLogo_ = nullptr, *visitorsLogo_ = nullptr;

@@ -74,7 +74,7 @@ frmLeagueLeaders::frmLeagueLeaders() {
 }
 
 void frmLeagueLeaders::Open() {
-    SetBackground(LibraryPicture("BACKGROUND_STANDINGS"));
+    SetBackground(LibraryPicture("BACKGROUND_LEADERS"));
     Fill();
     Show();
 }

@@ -65,6 +65,8 @@ const Expected kPictures[] = {
     {"WHISTLE_SPIN", 2100, 100, 8},
     {"BACKGROUND_LISTS", 536, 464, 24},
     {"SPRITE_STATUSBAR", 522, 113, 8},
+    {"BACKGROUND_BOXSCORE", 640, 480, 8},
+    {"BACKGROUND_LEADERS", 640, 480, 8},
 };
 
 std::vector<uint32_t> GamePalette() {

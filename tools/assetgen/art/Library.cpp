@@ -17,7 +17,7 @@ std::map<std::string, Drawer> Drawers() {
     std::map<std::string, Drawer> d;
     for (const char* screen :
          {"TITLESCREEN", "SPLASHSCREEN", "GAMESETUP", "PICKTEAMS", "LEAGUEINFO", "LEAGUEOPTIONS", "STANDINGS",
-          "SCHEDULE", "TEAMS", "FASTSIM", "ENDCREDITS", "LOADING", "RESULTS"}) {
+          "SCHEDULE", "TEAMS", "FASTSIM", "ENDCREDITS", "LOADING", "RESULTS", "BOXSCORE", "LEADERS"}) {
         std::string name = std::string("BACKGROUND_") + screen;
         d[name] = [name] { return DrawScreen(name); };
     }

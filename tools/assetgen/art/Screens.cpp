@@ -121,6 +121,8 @@ const std::map<std::string, ScreenText>& Texts() {
         {"BACKGROUND_ENDCREDITS", {"", false}},
         {"BACKGROUND_LOADING", {"", false}},
         {"BACKGROUND_RESULTS", {"MATCH STATISTICS", true}},
+        {"BACKGROUND_BOXSCORE", {"BOX SCORE", true}},
+        {"BACKGROUND_LEADERS", {"LEAGUE LEADERS", true}},
     };
     return texts;
 }
