@@ -1,5 +1,6 @@
 // A whole computer-against-computer match on the headless back end, for torqsim and the tests.
 #include "game/flow/MatchRunner.h"
+#include "game/core/JsonString.h"
 
 #include "game/field/clsBall.h"
 #include "game/field/clsTorqTeam.h"
@@ -161,23 +162,6 @@ MatchTeamReport TeamReport(int n, const MatchTally& tally) {
     r.FumblesLost = m.FumblesLost;
     r.LongestRun = m.LongestRun;
     return r;
-}
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 MatchReport RunMatch(const MatchRunOptions& options) {

@@ -65,8 +65,6 @@ MatchReport RunMatch(const MatchRunOptions& options);
 
 // The report as one JSON object with torqsim's field names.
 std::string MatchReportJson(const MatchReport& report);
-// A text as a JSON string, quoted and escaped.
-std::string JsonString(const std::string& s);
 // The report as a few lines for people.
 std::string MatchReportText(const MatchReport& report);
 

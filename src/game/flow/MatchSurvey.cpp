@@ -1,6 +1,7 @@
 // The survey over many matches: plays them, then reads the figures off their records.
 #include "game/flow/MatchSurvey.h"
 
+#include "game/core/JsonString.h"
 #include "game/core/clsGameInfo.h"
 #include "game/league/LeagueStatements.h"
 #include "game/plays/clsPlayBook.h"

@@ -1,6 +1,7 @@
 // The record of the downs and kicks of a match, and its JSON Lines form.
 #include "game/flow/PlayRecorder.h"
 
+#include "game/core/JsonString.h"
 #include "game/flow/MatchRunner.h"
 
 #include <sstream>

@@ -21,6 +21,14 @@ Label& AddLeagueTitle(Window& window, const platform::Rect& bounds) {
     return title;
 }
 
+OptionButton& AddLeagueOption(Window& window, const platform::Rect& bounds, const std::string& caption) {
+    auto& option = window.Add<OptionButton>(bounds, caption, 1);
+    option.Font.Points = 11;
+    option.Font.Weight = 700;
+    option.ForeColour = 0x00FFFFFF;
+    return option;
+}
+
 Label& AddLeagueCaption(Window& window, const platform::Rect& bounds, const std::string& caption) {
     auto& label = window.Add<Label>(bounds, caption);
     label.Font.Points = 11;

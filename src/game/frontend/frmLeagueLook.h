@@ -15,6 +15,9 @@ platform::ui::Label& AddLeagueCaption(platform::ui::Window& window, const platfo
                                       const std::string& caption);
 // A yellow value beside a caption.
 platform::ui::Label& AddLeagueValue(platform::ui::Window& window, const platform::Rect& bounds);
+// A white bold option button of group 1 (the screens' two ways of showing a list).
+platform::ui::OptionButton& AddLeagueOption(platform::ui::Window& window, const platform::Rect& bounds,
+                                            const std::string& caption);
 // A text button of the front end's look whose click makes no sound.
 platform::ui::Panel& AddSilentTextButton(platform::ui::Window& window, const platform::Rect& bounds,
                                          const std::string& caption, std::function<void()> action);

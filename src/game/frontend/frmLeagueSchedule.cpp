@@ -78,11 +78,7 @@ frmLeagueSchedule::frmLeagueSchedule() {
     auto& title = AddLeagueTitle(*this, {20, 62, 620, 98});
     title.Caption = "League Schedule";
     auto addOption = [this](const platform::Rect& r, const char* caption) -> OptionButton& {
-        auto& option = Add<OptionButton>(r, caption, 1);
-        option.Font.Points = 11;
-        option.Font.Weight = 700;
-        option.ForeColour = 0x00FFFFFF;
-        return option;
+        return AddLeagueOption(*this, r, caption);
     };
     auto& current = addOption({24, 102, 184, 124}, "Current Week");
     current.Click = [this] {

@@ -60,11 +60,7 @@ frmLeagueTeams::frmLeagueTeams() {
                          {"Int", 26, Align::Right}};
     players_->Visible = false;
     auto addOption = [this](const platform::Rect& r, const char* caption) -> OptionButton& {
-        auto& option = Add<OptionButton>(r, caption, 1);
-        option.Font.Points = 11;
-        option.Font.Weight = 700;
-        option.ForeColour = 0x00FFFFFF;
-        return option;
+        return AddLeagueOption(*this, r, caption);
     };
     gamesOption_ = &addOption({30, 212, 110, 234}, "Games");
     gamesOption_->Click = [this] { ShowList(false); };

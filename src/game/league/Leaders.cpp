@@ -1,4 +1,5 @@
 #include "game/league/Leaders.h"
+#include "game/core/JsonString.h"
 
 #include "game/league/SeasonNumber.h"
 
@@ -58,23 +59,6 @@ std::vector<PlayerSeasonLine> SeasonLines(Database& db, const std::string& where
         lines.push_back(std::move(p));
     }
     return lines;
-}
-
-std::string JsonText(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 // The figures a category's report line shows.
@@ -145,8 +129,8 @@ std::string LeadersReportJson(Database& db) {
         o << ", \"" << RuleOf(c).JsonKey << "\": [";
         const char* comma = "";
         for (const PlayerSeasonLine& p : CategoryLeaders(db, season, c)) {
-            o << comma << "{\"team\": " << JsonText(p.TeamName) << ", \"number\": " << p.Number
-              << ", \"name\": " << JsonText(p.Name) << ", \"position\": " << JsonText(p.Position)
+            o << comma << "{\"team\": " << JsonString(p.TeamName) << ", \"number\": " << p.Number
+              << ", \"name\": " << JsonString(p.Name) << ", \"position\": " << JsonString(p.Position)
               << ", \"games\": " << p.Games;
             for (const PlayerStatField& f : PlayerStatFields())
                 o << ", \"" << f.JsonKey << "\": " << p.*f.Member;

@@ -1,4 +1,5 @@
 #include "game/league/LeagueReport.h"
+#include "game/core/JsonString.h"
 #include "game/league/Leaders.h"
 
 #include "game/league/LeagueStatements.h"
@@ -11,23 +12,6 @@
 namespace torq::league {
 
 namespace {
-
-std::string Json(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string Padded(const std::string& s, size_t width) {
     return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
@@ -76,12 +60,12 @@ void StandingsJson(const LeagueReport& r, std::ostringstream& o) {
     o << "\"standings\": [";
     for (size_t i = 0; i < r.Standings.size(); ++i) {
         const DivisionStandingsReport& d = r.Standings[i];
-        o << (i ? ", " : "") << "{\"division\": " << Json(d.Division) << ", \"teams\": [";
+        o << (i ? ", " : "") << "{\"division\": " << JsonString(d.Division) << ", \"teams\": [";
         for (size_t k = 0; k < d.Lines.size(); ++k) {
             const StandingsLine& l = d.Lines[k];
-            o << (k ? ", " : "") << "{\"team\": " << Json(l.Team) << ", \"w\": " << l.W << ", \"l\": " << l.L
-              << ", \"t\": " << l.T << ", \"p\": " << l.P << ", \"points_for\": " << l.PointsFor
-              << ", \"points_against\": " << l.PointsAgainst << "}";
+            o << (k ? ", " : "") << "{\"team\": " << JsonString(l.Team) << ", \"w\": " << l.W
+              << ", \"l\": " << l.L << ", \"t\": " << l.T << ", \"p\": " << l.P
+              << ", \"points_for\": " << l.PointsFor << ", \"points_against\": " << l.PointsAgainst << "}";
         }
         o << "]}";
     }
@@ -92,9 +76,9 @@ void PlayoffsJson(const LeagueReport& r, std::ostringstream& o) {
     o << "\"playoffs\": [";
     for (size_t i = 0; i < r.Playoffs.size(); ++i) {
         const PlayoffGame& g = r.Playoffs[i];
-        o << (i ? ", " : "") << "{\"week\": " << g.Week << ", \"round\": " << Json(g.Round)
-          << ", \"division\": " << Json(g.Division) << ", \"home\": " << Json(g.Home)
-          << ", \"visitors\": " << Json(g.Visitors) << ", \"played\": " << (g.Played ? "true" : "false")
+        o << (i ? ", " : "") << "{\"week\": " << g.Week << ", \"round\": " << JsonString(g.Round)
+          << ", \"division\": " << JsonString(g.Division) << ", \"home\": " << JsonString(g.Home)
+          << ", \"visitors\": " << JsonString(g.Visitors) << ", \"played\": " << (g.Played ? "true" : "false")
           << ", \"home_score\": " << g.HomeScore << ", \"visitors_score\": " << g.VisitorsScore << "}";
     }
     o << "]";
@@ -104,9 +88,10 @@ void ChampionsJson(const LeagueReport& r, std::ostringstream& o) {
     o << "\"champions\": [";
     for (size_t i = 0; i < r.Champions.size(); ++i) {
         const Champion& c = r.Champions[i];
-        o << (i ? ", " : "") << "{\"season\": " << c.Season << ", \"team\": " << Json(c.Team)
-          << ", \"championship\": " << Json(c.Championship) << ", \"runner_up\": " << Json(c.RunnerUp)
-          << ", \"score\": " << c.WinnerScore << ", \"runner_up_score\": " << c.RunnerUpScore << "}";
+        o << (i ? ", " : "") << "{\"season\": " << c.Season << ", \"team\": " << JsonString(c.Team)
+          << ", \"championship\": " << JsonString(c.Championship)
+          << ", \"runner_up\": " << JsonString(c.RunnerUp) << ", \"score\": " << c.WinnerScore
+          << ", \"runner_up_score\": " << c.RunnerUpScore << "}";
     }
     o << "]";
 }
@@ -141,7 +126,7 @@ std::string LeagueReportText(const LeagueReport& r) {
 
 std::string LeagueReportJson(const LeagueReport& r) {
     std::ostringstream o;
-    o << "{\"league\": " << Json(r.LeagueName) << ", \"championship\": " << Json(r.Championship)
+    o << "{\"league\": " << JsonString(r.LeagueName) << ", \"championship\": " << JsonString(r.Championship)
       << ", \"season\": " << r.Season << ", \"current_week\": " << r.CurrentWeek << ", ";
     StandingsJson(r, o);
     o << ", ";
