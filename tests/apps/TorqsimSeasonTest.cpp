@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -300,6 +302,36 @@ TEST_F(TorqsimSeason, APlayoffGameLevelAfterRegulationPlaysOnUntilOneSideLeads) 
         EXPECT_EQ(Number("SELECT sum([W] + [L] + [T] + [StatsPointsFor]) FROM [Teams]"), 0)
             << "the standings are the regular season's";
     }
+}
+
+// A playoff game nobody can win (every play file cut to nothing, so nobody scores) still ends:
+// after the last overtime period allowed it ends undecided, the league refuses its level
+// result, torqsim says so and nothing is written.
+TEST_F(TorqsimSeason, APlayoffGameNobodyCanWinEndsUndecidedAndWritesNothing) {
+    const fs::path plays = home_ / "Plays";
+    fs::remove(plays);
+    fs::copy(ProgramDir / "Plays", plays, fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(plays))
+        if (entry.path().extension() == ".ply") fs::resize_file(entry.path(), 0);
+    {
+        platform::DatabasePtr db = platform::Database::Open((home_ / "99 Torq.lge").string());
+        torq::league::EnsureSeasonTables(*db);
+        db->Execute("INSERT INTO [PlayoffGames] VALUES (1, 1, 'Calgary Chinooks', 'St. John''s Whalers', "
+                    "'Final', 'West')");
+    }
+    std::string out;
+    EXPECT_NE(Sim({"match", "--home", "Calgary Chinooks", "--visitors", "St. John's Whalers", "--league-week",
+                   "1", "--seed", "5", "--quarter-minutes", "1", "--json", "--time-limit", "120"},
+                  &out),
+              0)
+        << out;
+    std::ifstream logFile(home_ / "LogFile.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("overtime periods: the playoff game ends undecided and is not written."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Number("SELECT count(*) FROM [Schedule] WHERE [Played] <> 0"), 0);
+    EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 1);
 }
 
 // A week played through child matches keeps each game's two box scores, matching its score,

@@ -107,14 +107,15 @@ void frmMain::ActOnQuarterChange() {
         break;
     }
     // Level scores go on in five-minute periods, under "Sudden Death" only until the first
-    // score (AddPoints); "End in Tie" ends the match here. However long damaged plays keep both
-    // sides from scoring, a match ends: still level after MaxOvertimePeriods it is a tie. A
-    // playoff game is never a tie: it goes on until one side leads (a league match that never
-    // ends is abandoned by its time limit and writes nothing).
-    const bool outOfPeriods = !PlayoffGame && g.Quarter > 4 + MaxOvertimePeriods;
+    // score (AddPoints); "End in Tie" ends the match here. A playoff game is never a tie: it
+    // goes on until one side leads. However long damaged plays keep both sides from scoring, a
+    // match ends: still level after MaxOvertimePeriods it is a tie, and a playoff game ends
+    // undecided, its result refused by the league (which stays as it was) rather than written.
+    const bool outOfPeriods = g.Quarter > 4 + MaxOvertimePeriods;
     if (outOfPeriods && Teams(1).Score == Teams(2).Score)
-        WriteToLog("Still level after " + std::to_string(MaxOvertimePeriods) +
-                   " overtime periods: the match ends in a tie.");
+        WriteToLog("Still level after " + std::to_string(MaxOvertimePeriods) + " overtime periods: " +
+                   (PlayoffGame ? "the playoff game ends undecided and is not written."
+                                : "the match ends in a tie."));
     const bool tieAllowed = g.TieGameResolution == TieEndsInTie && !PlayoffGame;
     if (Teams(1).Score != Teams(2).Score || tieAllowed || outOfPeriods) {
         g.GameOver = true;
