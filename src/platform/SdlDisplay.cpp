@@ -92,8 +92,8 @@ void UploadIndexed(const Surface& frame) {
 // scaled into the window's pixels instead. SDL_RENDER_DRIVER chooses for the person who sets
 // it ("software" for the window's pixels, anything else for a renderer).
 bool UseWindowSurface() {
-    if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::strcmp(wanted, "software") == 0;
-    if (!SoftwareRasterizerOnly()) return false;
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted ? std::strcmp(wanted, "software") != 0 : !SoftwareRasterizerOnly()) return false;
     // Keep SDL itself from putting a GL renderer behind the window's pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return true;
