@@ -7,7 +7,8 @@ cd "$ROOT"
 PACKAGES=(build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libfontconfig-dev fonts-liberation2 libsqlite3-dev libcairo2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev espeak-ng)
+  libgtest-dev libgmock-dev libbenchmark-dev espeak-ng
+  desktop-file-utils appstream)
 
 ensure_packages() {
   local missing=()

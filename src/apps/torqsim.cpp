@@ -22,6 +22,7 @@
 #include "platform/Backend.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
+#include "game/core/PlayerCopy.h"
 
 #include <algorithm>
 #include <csignal>
@@ -280,7 +281,7 @@ bool ReadLeagueCommand(apps::CommandLine& line, LeagueOptions* l) {
 // on the schedule and not played yet. Empty when it may be played.
 std::string RefuseLeagueGame(const MatchOptions& m) {
     try {
-        platform::DatabasePtr league = platform::Database::Open(platform::ResolvePath(m.League + ".lge"));
+        platform::DatabasePtr league = platform::Database::Open(torq::LeagueFilePath(m.League));
         const torq::league::GameCheck check =
             torq::league::CheckScheduledGame(*league, *m.LeagueWeek, m.Home, m.Visitors);
         return check.Ok() ? "" : check.Message;
@@ -390,7 +391,7 @@ int RunSeason(const SeasonOptions& s) {
     const std::string leagueName = s.League.empty() ? torq::league::StartupLeagueName() : s.League;
     platform::DatabasePtr league;
     try {
-        league = platform::Database::Open(platform::ResolvePath(leagueName + ".lge"));
+        league = platform::Database::Open(torq::LeagueFilePath(leagueName));
         torq::league::CurrentWeekOfSchedule(*league);
     } catch (const platform::DatabaseError& e) {
         std::fprintf(stderr, "torqsim: the league \"%s\" cannot be read: %s\n", leagueName.c_str(), e.what());
@@ -426,7 +427,7 @@ int RunSeason(const SeasonOptions& s) {
 int RunLeague(const LeagueOptions& l) {
     const std::string leagueName = l.League.empty() ? torq::league::StartupLeagueName() : l.League;
     try {
-        platform::DatabasePtr league = platform::Database::Open(platform::ResolvePath(leagueName + ".lge"));
+        platform::DatabasePtr league = platform::Database::Open(torq::LeagueFilePath(leagueName));
         const torq::league::LeagueReport report = torq::league::ReadLeagueReport(*league);
         const std::string text =
             l.Json ? torq::league::LeagueReportJson(report) + "\n" : torq::league::LeagueReportText(report);

@@ -34,13 +34,9 @@ std::string WithoutTrailingSlash(std::string path) {
     return path;
 }
 
-std::string ExecutableFolder() {
-    char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string exe(buf, static_cast<size_t>(n));
-    size_t slash = exe.rfind('/');
-    return slash == std::string::npos || slash == 0 ? "/" : exe.substr(0, slash);
+std::string& SaveFolderOverride() {
+    static std::string folder;
+    return folder;
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -83,13 +79,33 @@ bool MakeFolders(const std::string& path) {
     return true;
 }
 
+std::string ParentFolder(const std::string& folder) {
+    const size_t slash = folder.rfind('/');
+    return slash == std::string::npos || slash == 0 ? "/" : folder.substr(0, slash);
+}
+
+// An installed executable (PREFIX/bin) finds its content in PREFIX/share/torq-zerizodu; in the
+// build tree the content sits beside the executable.
+std::string ContentFolderOfExecutable() {
+    const std::string exe = ExecutableFolder();
+    const std::string installed = Join(ParentFolder(exe), kInstalledContentFolder);
+    return FolderExists(installed) ? installed : exe;
+}
+
 } // namespace
+
+std::string ExecutableFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    return ParentFolder(std::string(buf, static_cast<size_t>(n)));
+}
 
 std::string ProgramFolder() {
     if (!ProgramFolderOverride().empty()) return ProgramFolderOverride();
     if (const char* home = std::getenv("TORQ_HOME"); home && *home) return WithoutTrailingSlash(home);
-    static const std::string exeFolder = ExecutableFolder();
-    return exeFolder;
+    static const std::string contentFolder = ContentFolderOfExecutable();
+    return contentFolder;
 }
 
 void SetProgramFolder(const std::string& folder) {
@@ -97,7 +113,11 @@ void SetProgramFolder(const std::string& folder) {
 }
 
 std::string ResolvePath(const std::string& relative) {
-    std::string path = relative.starts_with('/') ? "/" : ProgramFolder();
+    return ResolvePathIn(ProgramFolder(), relative);
+}
+
+std::string ResolvePathIn(const std::string& folder, const std::string& relative) {
+    std::string path = relative.starts_with('/') ? "/" : folder;
     bool missing = false; // once a part is missing, the rest are kept as written
     size_t at = 0;
     while (at <= relative.size()) {
@@ -187,6 +207,31 @@ std::string UserFolder() {
 
 void SetUserFolder(const std::string& folder) {
     UserFolderOverride() = WithoutTrailingSlash(folder);
+}
+
+bool IsReadOnlyContent(const std::string& folder) {
+    const std::string installed = std::string("/") + kInstalledContentFolder;
+    if (folder.ends_with(installed)) return true;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return false; // a missing folder is made when written
+    return (st.st_mode & 0222) == 0 || ::access(folder.c_str(), W_OK) != 0;
+}
+
+std::string SaveFolder() {
+    if (!SaveFolderOverride().empty()) {
+        MakeFolders(SaveFolderOverride());
+        return SaveFolderOverride();
+    }
+    const std::string program = ProgramFolder();
+    return IsReadOnlyContent(program) ? UserFolder() : program;
+}
+
+void SetSaveFolder(const std::string& folder) {
+    SaveFolderOverride() = WithoutTrailingSlash(folder);
+}
+
+std::string ResolveSavePath(const std::string& relative) {
+    return ResolvePathIn(SaveFolder(), relative);
 }
 
 } // namespace platform

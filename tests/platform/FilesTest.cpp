@@ -93,4 +93,36 @@ TEST_F(ProgramFolderFixture, UserFolderIsCreatedWhereAsked) {
     SetUserFolder("");
 }
 
+// The game writes beside its content only in a writable build tree; installed or read-only
+// content sends every write to the user folder.
+TEST_F(ProgramFolderFixture, SaveFolderIsTheProgramFolderOnlyWhenThatMayBeWritten) {
+    namespace fs = std::filesystem;
+    const std::string user = (root_ / "user").string();
+    SetUserFolder(user);
+    const fs::path installed = root_ / "prefix" / "share" / "torq-zerizodu";
+    const fs::path readOnly = root_ / "readonly";
+    fs::create_directories(installed);
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        fs::path program;
+        std::string save;
+    } cases[] = {
+        {root_, root_.string()},
+        {installed, user},
+        {readOnly, user},
+    };
+    for (const Case& c : cases) {
+        SetProgramFolder(c.program.string());
+        EXPECT_EQ(SaveFolder(), c.save) << c.program;
+        EXPECT_EQ(ResolveSavePath("Teams\\X.ros"), c.save + "/Teams/X.ros") << c.program;
+    }
+    SetSaveFolder((root_ / "saves").string()); // an explicit save folder wins and is made
+    EXPECT_EQ(SaveFolder(), (root_ / "saves").string());
+    EXPECT_TRUE(FolderExists(SaveFolder()));
+    SetSaveFolder("");
+    SetUserFolder("");
+    fs::permissions(readOnly, fs::perms::owner_all);
+}
+
 } // namespace

@@ -2,7 +2,10 @@
 // league and roster databases) from the sources in this repository.
 //   assetgen --out DIR        write the program folder
 //   assetgen --preview DIR    write PNG previews of the art
+//   assetgen --shipped DIR    write the league and rosters as shipped, for installing
+//   assetgen --icons DIR      write the desktop icon into DIR/hicolor
 #include "art/Art.h"
+#include "art/Icon.h"
 #include "content/Content.h"
 #include <cstdio>
 #include <cstring>
@@ -17,6 +20,10 @@ int main(int argc, char** argv) {
             preview = argv[++i];
         else if (!std::strcmp(argv[i], "--content") && i + 1 < argc)
             return assetgen::WriteContent(argv[++i]) ? 0 : 1;
+        else if (!std::strcmp(argv[i], "--shipped") && i + 1 < argc)
+            return assetgen::WriteSeasonFiles(argv[++i]) ? 0 : 1;
+        else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc)
+            return assetgen::WriteDesktopIcons(argv[++i]) ? 0 : 1;
         else if (!std::strcmp(argv[i], "--check") && i + 1 < argc)
             return assetgen::CheckContent(argv[++i]) ? 0 : 1;
         else {

@@ -11,7 +11,7 @@
 namespace torq {
 
 std::string clsLogFile::Path() {
-    return platform::ResolvePath("LogFile.txt");
+    return platform::ResolveSavePath("LogFile.txt");
 }
 
 void clsLogFile::WriteToLog(const std::string& message) {

@@ -13,6 +13,7 @@
 #include "game/league/LeagueStatements.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
+#include "game/core/PlayerCopy.h"
 
 #include <cstdio>
 #include <memory>
@@ -52,7 +53,7 @@ std::string PrepareTeam(int n, const std::string& name) {
     }
     team.PlayMode = 2;
     const std::string roster = TextOf(row, "RosterDataFile");
-    const std::string path = platform::ResolvePath("Teams\\" + roster);
+    const std::string path = TeamFilePath("Teams\\" + roster);
     if (roster.empty() || !platform::FileExists(path)) return "the roster of \"" + name + "\" is missing";
     try {
         team.SetRosterDatabase(platform::Database::Open(path));
@@ -79,7 +80,7 @@ void ResetSituation(const MatchRunOptions& options) {
 
 std::string ReadLeague(const MatchRunOptions& options) {
     try {
-        LeagueDatabase = platform::Database::Open(platform::ResolvePath(options.League + ".lge"));
+        LeagueDatabase = platform::Database::Open(LeagueFilePath(options.League));
         platform::Recordset facts = league::LeagueFacts(*LeagueDatabase);
         if (facts.EndOfFile()) return "the league holds no league record";
         clsGameInfo& g = GameInfo();

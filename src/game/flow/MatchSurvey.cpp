@@ -7,6 +7,7 @@
 #include "game/plays/clsPlayBook.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
+#include "game/core/PlayerCopy.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -211,7 +212,7 @@ std::string CarryJson(const CarryFigures& c) {
 
 std::vector<std::pair<std::string, std::string>> LeaguePairs(const std::string& league) {
     std::vector<std::string> names;
-    platform::DatabasePtr db = platform::Database::Open(platform::ResolvePath(league + ".lge"));
+    platform::DatabasePtr db = platform::Database::Open(LeagueFilePath(league));
     for (platform::Recordset rs = league::TeamsByName(*db); !rs.EndOfFile(); rs.MoveNext()) {
         std::string name = rs.Field("TeamName").AsText();
         while (!name.empty() && name.back() == ' ') name.pop_back();
@@ -257,11 +258,11 @@ std::string RunSurvey(const SurveyOptions& options,
 
 PlaybookFormations LeaguePlaybookFormations(const std::string& league) {
     PlaybookFormations formations;
-    platform::DatabasePtr db = platform::Database::Open(platform::ResolvePath(league + ".lge"));
+    platform::DatabasePtr db = platform::Database::Open(LeagueFilePath(league));
     for (platform::Recordset rs = league::TeamsByName(*db); !rs.EndOfFile(); rs.MoveNext()) {
         std::string name = rs.Field("TeamName").AsText();
         while (!name.empty() && name.back() == ' ') name.pop_back();
-        const std::string file = platform::ResolvePath(rs.Field("PlayBookFile").AsText());
+        const std::string file = TeamFilePath(rs.Field("PlayBookFile").AsText());
         if (!platform::FileExists(file)) continue;
         try {
             clsPlayBook book;

@@ -19,6 +19,7 @@
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "game/core/PlayerCopy.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -296,8 +297,8 @@ clsPlayBook& frmMain::PlayBookOf(int16_t team) {
     if (!book) {
         book = std::make_shared<clsPlayBook>();
         const std::string file = Teams(team).PlayBookFile;
-        if (file.empty() || !platform::FileExists(platform::ResolvePath(file)) ||
-            !book->SetPlayBook(platform::ResolvePath(file))) {
+        if (file.empty() || !platform::FileExists(TeamFilePath(file)) ||
+            !book->SetPlayBook(TeamFilePath(file))) {
             WriteToLog("The playbook of " + Teams(team).Name + " could not be opened: " + file);
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "game/core/PlayerCopy.h"
 
 namespace torq {
 
@@ -77,7 +78,7 @@ void RestoreScreenMode() {
 }
 
 void OpenLeagueDatabase(const std::string& name) {
-    const std::string path = platform::ResolvePath(name + ".lge");
+    const std::string path = LeagueFilePath(name);
     try {
         platform::DatabasePtr db = platform::Database::Open(path);
         // A file that opens but holds no league counts as missing too.

@@ -13,6 +13,7 @@
 
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "game/core/PlayerCopy.h"
 
 namespace torq {
 
@@ -74,7 +75,7 @@ std::string InfoLines(const clsTorqTeam& t) {
 // Opens a roster file and checks that it holds a roster: a file that is not a database, or
 // one without players, counts as corrupt.
 platform::DatabasePtr OpenRoster(const std::string& file) {
-    const std::string path = platform::ResolvePath("Teams\\" + file);
+    const std::string path = TeamFilePath("Teams\\" + file);
     if (!platform::FileExists(path)) return nullptr;
     try {
         platform::DatabasePtr db = platform::Database::Open(path);

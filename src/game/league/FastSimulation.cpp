@@ -6,6 +6,7 @@
 #include "game/core/modTorqFootball.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
+#include "game/core/PlayerCopy.h"
 
 #include <cstdlib>
 
@@ -23,7 +24,7 @@ void Refuse(Outcome& outcome, FastSimRefusal why, std::string message, MessageIc
 }
 
 bool RosterFileExists(const std::string& teamName) {
-    return platform::FileExists(platform::ResolvePath("Teams\\" + teamName + ".ros"));
+    return platform::FileExists(TeamFilePath("Teams\\" + teamName + ".ros"));
 }
 
 // The game's row in its week: found, and whether it has been played.

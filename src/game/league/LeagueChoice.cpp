@@ -3,12 +3,21 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 namespace torq::league {
 
 namespace {
 const char* const kApp = "Torq Zerizodu 99";
 const char* const kSection = "League";
 const char* const kKey = "Current League";
+
+std::string LowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 } // namespace
 
 std::string StartupLeagueName() {
@@ -16,7 +25,9 @@ std::string StartupLeagueName() {
     // A league that was deleted since, or a name that is not a plain file name, falls back to
     // the league every installation has.
     if (stored.empty() || stored.find_first_of("/\\") != std::string::npos) return kDefaultLeague;
-    if (!platform::FileExists(platform::ResolvePath(stored + ".lge"))) return kDefaultLeague;
+    if (!platform::FileExists(platform::ResolvePath(stored + ".lge")) &&
+        !platform::FileExists(platform::ResolveSavePath(stored + ".lge")))
+        return kDefaultLeague;
     return stored;
 }
 
@@ -32,7 +43,16 @@ std::string LeagueNameOfPath(const std::string& path) {
 }
 
 std::vector<std::string> LeagueFiles() {
-    return platform::ListFiles(platform::ProgramFolder(), "*.lge");
+    // The shipped leagues and the player's own (copies of shipped ones, and leagues of their own).
+    std::vector<std::string> files = platform::ListFiles(platform::ProgramFolder(), "*.lge");
+    if (platform::SaveFolder() != platform::ProgramFolder()) {
+        std::set<std::string> seen;
+        for (const std::string& file : files) seen.insert(LowerCase(file));
+        for (const std::string& file : platform::ListFiles(platform::SaveFolder(), "*.lge"))
+            if (seen.insert(LowerCase(file)).second) files.push_back(file);
+        std::sort(files.begin(), files.end());
+    }
+    return files;
 }
 
 } // namespace torq::league

@@ -121,10 +121,16 @@ std::vector<BoxScoreLine> MatchBoxScore(const LeagueMatchResult& m) {
 }
 
 std::string TorqsimPath() {
-    return platform::ResolvePath("torqsim");
+    // In the build tree torqsim sits in the program folder; installed, it sits beside the game
+    // in PREFIX/bin while the content is in PREFIX/share.
+    const std::string inProgramFolder = platform::ResolvePath("torqsim");
+    if (platform::FileExists(inProgramFolder)) return inProgramFolder;
+    return platform::ExecutableFolder() + "/torqsim";
 }
 
 void ShareProgramFolderWithChildren() {
+    // The children find the same save folder from it: the user folder for installed or
+    // read-only content (they inherit HOME and XDG_DATA_HOME), else the program folder.
     const std::string folder = platform::ProgramFolder();
     const char* current = std::getenv("TORQ_HOME");
     if (!current || folder != current) ::setenv("TORQ_HOME", folder.c_str(), 1);

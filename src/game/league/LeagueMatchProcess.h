@@ -48,7 +48,7 @@ std::vector<BoxScoreLine> MatchBoxScore(const LeagueMatchResult& match);
 // a fast simulation.
 void CopyIntoTeam(const MatchSide& side, clsTorqTeam& team);
 
-// torqsim in the program folder.
+// torqsim: in the program folder (the build tree), else beside the running executable.
 std::string TorqsimPath();
 // Makes child programs see this program's folder as theirs (TORQ_HOME), so they read the same
 // league, rosters and playbooks. Call on the main thread before starting children.

@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -163,6 +164,37 @@ TEST_F(LeagueScreens, SwitchingLeaguesKeepsTheChoiceForTheNextStart) {
     // A remembered league that has gone since: the start falls back to "99 Torq".
     fs::remove(home_ / "Prairie.lge");
     EXPECT_EQ(torq::league::StartupLeagueName(), "99 Torq");
+}
+
+// Installed or read-only content is never written: the game plays the player's copy in the
+// user folder, made at the first start, and lists the player's own leagues beside the shipped.
+TEST_F(LeagueScreens, ReadOnlyContentIsPlayedFromThePlayersCopy) {
+    const fs::path user = work_ / "user";
+    fs::copy_file(home_ / "99 Torq.lge", user / "Prairie.lge");
+    platform::Database::Open((user / "Prairie.lge").string())
+        ->Execute("UPDATE [League] SET [LeagueName] = 'Prairie Football League'");
+    auto readBytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string shipped = readBytes(home_ / "99 Torq.lge");
+    fs::permissions(home_ / "99 Torq.lge", fs::perms::owner_read);
+    fs::permissions(home_, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const std::string game = "Edmonton Northstars";
+    const int code =
+        Run(Click("Schedule") + Click(game) + Click("Fast Sim.") + Click("Done") + Click("Done") +
+            Click("League") + Click("Select League") + Click("Prairie") + Click("Select"));
+    fs::permissions(home_, fs::perms::owner_all);
+    ASSERT_EQ(code, 0) << out_;
+    EXPECT_EQ(torq::LeagueInfoForm().Facts(0).Caption, "Prairie Football League");
+    EXPECT_EQ(fs::path(leaguePath_), user / "Prairie.lge");
+    EXPECT_EQ(readBytes(home_ / "99 Torq.lge"), shipped) << "the shipped league was written";
+    auto copy = platform::Database::Open((user / "99 Torq.lge").string());
+    EXPECT_EQ(copy->Query("SELECT count(*) FROM [Schedule] WHERE [Played] <> 0").Field(size_t{0}).AsInteger(),
+              1);
+    EXPECT_TRUE(fs::exists(user / "Teams" / "Edmonton Northstars.ros"));
+    EXPECT_TRUE(fs::exists(user / "Teams" / "Edmonton Northstars.pbk"));
 }
 
 TEST_F(LeagueScreens, TeamBrowserStopsAtBothEnds) {

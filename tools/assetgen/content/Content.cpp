@@ -23,7 +23,41 @@ void Report(const std::string& what, const ShippedFileResult& r) {
                     r.BackupPath.c_str());
 }
 
+// The league and the rosters: the files a season writes to.
+void WriteSeasonFiles(const std::string& folder, const std::vector<TeamInfo>& teams, const NameLists& names) {
+    const std::string date = TodayForBackups();
+    const std::string league = folder + "/" + kLeagueFileName;
+    Report(league, WriteShippedDatabase(league, kLeagueContentVersion, date,
+                                        [&](platform::Database& db) { FillLeagueDatabase(db, teams); }));
+    for (const auto& team : teams) {
+        const std::string roster = folder + "/Teams/" + team.RosterFile();
+        const Roster players = GenerateRoster(team, names);
+        Report(roster, WriteShippedDatabase(roster, kRosterContentVersion, date, [&](platform::Database& db) {
+                   FillRosterDatabase(db, players);
+               }));
+    }
+}
+
 } // namespace
+
+bool WriteSeasonFiles(const std::string& folder) {
+    std::string error;
+    const std::string data = ContentDataDir();
+    std::vector<TeamInfo> teams;
+    NameLists names;
+    if (!ReadTeamList(data, &teams, &error) || !ReadNameLists(data, &names, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return false;
+    }
+    std::filesystem::create_directories(folder + "/Teams");
+    try {
+        WriteSeasonFiles(folder, teams, names);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
 
 bool WriteContent(const std::string& programFolder) {
     std::string error;
@@ -43,17 +77,7 @@ bool WriteContent(const std::string& programFolder) {
             throw std::runtime_error(error);
         for (const auto& team : teams)
             if (!WritePlayBook(programFolder, sources, team, &error)) throw std::runtime_error(error);
-        const std::string date = TodayForBackups();
-        const std::string league = programFolder + "/" + kLeagueFileName;
-        Report(league, WriteShippedDatabase(league, kLeagueContentVersion, date,
-                                            [&](platform::Database& db) { FillLeagueDatabase(db, teams); }));
-        for (const auto& team : teams) {
-            const std::string roster = programFolder + "/Teams/" + team.RosterFile();
-            const Roster players = GenerateRoster(team, names);
-            Report(roster,
-                   WriteShippedDatabase(roster, kRosterContentVersion, date,
-                                        [&](platform::Database& db) { FillRosterDatabase(db, players); }));
-        }
+        WriteSeasonFiles(programFolder, teams, names);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return false;

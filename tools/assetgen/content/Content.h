@@ -7,6 +7,10 @@ namespace assetgen {
 // the rosters are kept when they are already there and not older than the shipped content.
 bool WriteContent(const std::string& programFolder);
 
+// The league and the rosters alone, as shipped: what an install puts beside the pictures, so
+// that a season played in the build tree is never installed. Kept when already there.
+bool WriteSeasonFiles(const std::string& folder);
+
 // PNG contact sheets of every play diagram and formation picture, written into dir.
 bool WriteContentPreviews(const std::string& dir);
 

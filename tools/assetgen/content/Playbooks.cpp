@@ -1,5 +1,6 @@
 #include "content/Playbooks.h"
 
+#include "content/Versioning.h"
 #include "game/plays/clsPlayBook.h"
 
 #include <filesystem>
@@ -102,6 +103,9 @@ bool WritePlayBook(const std::string& programFolder, const PlaySources& sources,
             }
         }
         transaction.Commit();
+        // The version tells a newer game that a player's older copy of this playbook should
+        // give way to it.
+        book.PlayBookDB->Execute("PRAGMA user_version = " + std::to_string(kPlaybookContentVersion));
     } catch (const std::exception& e) {
         *error = path + ": " + e.what();
         return false;

@@ -14,6 +14,9 @@ namespace assetgen {
 constexpr int kLeagueContentVersion = 2;
 // Bump when the shipped rosters change.
 constexpr int kRosterContentVersion = 1;
+// Bump when the shipped playbooks change. Playbooks are written anew on every run; a player's
+// copy of an older one is replaced (with a backup) by a newer game.
+constexpr int kPlaybookContentVersion = 1;
 
 // The content version stored in a database file; 0 when there is none or the file is not a
 // database.
