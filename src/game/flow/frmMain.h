@@ -117,6 +117,10 @@ public:
     // ---- Play selection (the computer's call; the human panel comes later) ------------
     void SelectPlay();
     std::string ChooseComputerPlay(int16_t team);
+    // Loads the play called for the team's side. A play file that is refused gives way to the
+    // first of the team's any-time plays of that side that loads, else to the huddle play;
+    // PlayFileName names the play that was loaded.
+    void LoadCalledPlay(int16_t team, bool defence);
 
     // ==== after-play rules (frmMainAfterPlay.cpp) =======================================
     void AfterPlay();

@@ -116,6 +116,20 @@ std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16
     return names[static_cast<size_t>(RandomNumber(1, n) - 1)];
 }
 
+std::vector<std::string> clsPlayBook::AnyTimePlayFiles(int32_t playCategory) {
+    std::vector<std::string> files;
+    if (!PlayBookDB) return files;
+    try {
+        auto rs = PlayBookDB->Query("Select [PlayDataFile] from [Main] Where [UseAnyTime] = -1 and "
+                                    "[PlayCategory] = ? Order by [PlayID]",
+                                    {playCategory});
+        for (; !rs.EndOfFile(); rs.MoveNext()) files.push_back(Trim(rs.Field(size_t{0}).AsText()));
+    } catch (const platform::DatabaseError&) {
+        files.clear();
+    }
+    return files;
+}
+
 // ---------------------------------------------------------------- maintenance
 
 void clsPlayBook::CreateNewPlayBook(const std::string& fileName) {

@@ -66,6 +66,9 @@ public:
     // when the situation offers any, else among all of them.
     std::string ComputerSelectedPlay(int16_t down, int16_t score, int16_t y2g, int16_t fieldPosition,
                                      int16_t timeInHalf, int preferredPlayType = -1);
+    // The play files of the category's any-time plays, in the order they were added (none
+    // when the playbook cannot be read).
+    std::vector<std::string> AnyTimePlayFiles(int32_t playCategory);
 
     // --- maintenance ---
     // Creates the playbook file with its three tables and makes it current. An existing file
