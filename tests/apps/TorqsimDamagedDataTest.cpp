@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,108 @@ int RunSimCapturingErrors(const std::vector<std::string>& args, const fs::path& 
                                       errFile.string()};
     shell.insert(shell.end(), args.begin(), args.end());
     return platform::RunProgram("/bin/sh", shell, out);
+}
+
+// Replaces the linked folder of the scratch program folder with a copy that the test may damage.
+fs::path OwnCopy(const torq::testing::ScratchProgramFolder& folder, const char* name) {
+    const fs::path copy = folder.Home() / name;
+    fs::remove(copy);
+    fs::copy(ProgramDir / name, copy, fs::copy_options::recursive);
+    return copy;
+}
+
+int64_t Number(const torq::testing::ScratchProgramFolder& folder, const std::string& sql) {
+    return platform::Database::Open(folder.League().string())->Query(sql).Field(size_t{0}).AsInteger();
+}
+
+// Nothing of the league has changed: no game played, no team's record, the same week.
+void ExpectLeagueUntouched(const torq::testing::ScratchProgramFolder& folder) {
+    EXPECT_EQ(Number(folder, "SELECT count(*) FROM [Schedule] WHERE [Played] <> 0"), 0);
+    EXPECT_EQ(Number(folder, "SELECT sum([W] + [L] + [T]) FROM [Teams]"), 0);
+    EXPECT_EQ(Number(folder, "SELECT [CurrentWeekOfSchedule] FROM [League]"), 1);
+}
+
+TEST(TorqsimDamagedData, TheSmallestCaseOfTwoEmptyPlayFilesEndsWithTheRefusalLogged) {
+    if (!fs::exists(ProgramDir / "Plays" / "I Sweep Right.ply")) GTEST_SKIP() << "no plays in " << ProgramDir;
+    torq::testing::ScratchProgramFolder folder("two-empty-plays");
+    folder.UseAsHome();
+    const fs::path plays = OwnCopy(folder, "Plays");
+    for (const char* file : {"I Sweep Right.ply", "Base Man Under.ply"}) fs::resize_file(plays / file, 0);
+    std::string out;
+    const int code =
+        RunSimCapturingErrors({"match", "--home", "Calgary Chinooks", "--visitors", "St. John's Whalers",
+                               "--seed", "5", "--quarter-minutes", "1", "--json", "--time-limit", "60"},
+                              folder.Root() / "errors.txt", &out);
+    ASSERT_EQ(code, 0) << ReadFile(folder.Root() / "errors.txt");
+    EXPECT_TRUE(torq::league::ReadMatchReport(out).Played) << out;
+    const std::string log = ReadFile(folder.Home() / "LogFile.txt");
+    // The file the match met is named once, with its fault, however often it is called; the
+    // play that stood in for it ended every down by itself.
+    const std::string line = "The play file \"I Sweep Right.ply\" was refused (the file holds 0 bytes";
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+    EXPECT_EQ(log.find("whistled dead"), std::string::npos) << log;
+}
+
+// A team without players, or whose playbook is gone or damaged, does not play: not in a match
+// of its own and not as a league game, and nothing reaches the league.
+TEST(TorqsimDamagedData, ATeamWhoseRosterOrPlaybookCannotBeUsedIsRefusedWritingNothing) {
+    if (!fs::exists(ProgramDir / "99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
+    const std::string roster = "Roster for 'Calgary Chinooks' not found, or it is incomplete or corrupt.";
+    const std::string playbook = "Playbook for 'Calgary Chinooks' not found, or it is incomplete or corrupt.";
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> damage;
+        const std::string& message;
+    };
+    auto sql = [](const char* statement) {
+        return [statement](const fs::path& file) {
+            platform::Database::Open(file.string())->Execute(statement);
+        };
+    };
+    auto garbage = [](const fs::path& file) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(100);
+        f << std::string(300, '\x5a');
+    };
+    const Case cases[] = {
+        {"empty roster file", "Calgary Chinooks.ros", [](const fs::path& f) { fs::resize_file(f, 0); },
+         roster},
+        {"roster table emptied", "Calgary Chinooks.ros", sql("DELETE FROM [Roster]"), roster},
+        {"roster table gone", "Calgary Chinooks.ros", sql("DROP TABLE [Roster]"), roster},
+        {"damaged roster", "Calgary Chinooks.ros", garbage, roster},
+        {"deleted playbook", "Calgary Chinooks.pbk", [](const fs::path& f) { fs::remove(f); }, playbook},
+        {"empty playbook file", "Calgary Chinooks.pbk", [](const fs::path& f) { fs::resize_file(f, 0); },
+         playbook},
+        {"playbook emptied", "Calgary Chinooks.pbk", sql("DELETE FROM [Main]"), playbook},
+        {"no defence plays", "Calgary Chinooks.pbk", sql("DELETE FROM [Main] WHERE [PlayCategory] <> 0"),
+         playbook},
+        {"damaged playbook", "Calgary Chinooks.pbk", garbage, playbook},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        torq::testing::ScratchProgramFolder folder("team-files");
+        folder.UseAsHome();
+        c.damage(OwnCopy(folder, "Teams") / c.file);
+        for (bool leagueGame : {false, true}) {
+            std::vector<std::string> args = {
+                "match",  "--home", "Calgary Chinooks",  "--visitors", "St. John's Whalers",
+                "--seed", "3",      "--quarter-minutes", "1",          "--json"};
+            if (leagueGame) args.insert(args.end(), {"--league-week", "1"});
+            std::string out;
+            EXPECT_EQ(RunSimCapturingErrors(args, folder.Root() / "errors.txt", &out), 1);
+            EXPECT_EQ(ReadFile(folder.Root() / "errors.txt"), "torqsim: " + c.message + "\n");
+            EXPECT_EQ(out, "");
+        }
+        // The league's own simulated game and the season's children refuse it in the same words.
+        const torq::league::LeagueMatchResult simulated =
+            torq::league::RunLeagueMatchProcess("99 Torq", 1, "Calgary Chinooks", "St. John's Whalers", 3);
+        EXPECT_FALSE(simulated.Played);
+        EXPECT_EQ(simulated.Error, c.message);
+        ExpectLeagueUntouched(folder);
+    }
 }
 
 TEST(TorqsimDamagedData, DownsWithEmptyPlayFilesAreWhistledDeadAndTheMatchEnds) {

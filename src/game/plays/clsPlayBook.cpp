@@ -49,6 +49,29 @@ std::string HuddleFileForCategory(int32_t playCategory) {
     return playCategory != 0 ? "DHuddle.ply" : "OHuddle.ply";
 }
 
+std::string PlayBookFault(const std::string& path) {
+    if (path.empty() || !platform::FileExists(path)) return "the file is missing";
+    try {
+        platform::DatabasePtr db = platform::Database::Open(path);
+        if (db->Query("PRAGMA quick_check").Field(size_t{0}).AsText() != "ok")
+            return "the database is damaged";
+        // Every column the match reads, or the statement is refused.
+        db->Query(
+            "Select [PlayID], [PlayType], [PlayCategory], [FormationName], [PlayDataFile], [UseAnyTime], "
+            "[Down], [Y2G], [Score], [FieldPosition], [TimeInHalf] from [Main] Limit 1");
+        for (int32_t category : {0, 1}) {
+            auto rs = db->Query(
+                "Select count(*) from [Main] Where [PlayCategory] = ? and [PlayDataFile] <> ''", {category});
+            if (rs.Field(size_t{0}).AsInteger() <= 0)
+                return category == 0 ? "it holds no offence play" : "it holds no defence play";
+            db->Query(std::string("Select [FormationName] from ") + FormationTable(category));
+        }
+    } catch (const platform::DatabaseError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- collection
 
 const clsPlayBook* PlayBookCollection::Find(const std::string& key) const {

@@ -102,6 +102,11 @@ private:
     int32_t formationsCategory_ = -1;
 };
 
+// What keeps a playbook file from being used in a match ("" when nothing does): missing, not
+// a database or damaged, a [Main] table without the columns the match reads, no play for
+// the offence or the defence, or formation tables that cannot be read.
+std::string PlayBookFault(const std::string& path);
+
 // The huddle file a category falls back to when a playbook offers no play.
 std::string HuddleFileForCategory(int32_t playCategory);
 
