@@ -11,7 +11,7 @@
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/core/clsLogFile.h"
-#include "game/plays/modPlay.h"
+#include "game/core/DamagedFileNotice.h"
 #include "platform/MessageBox.h"
 
 #include "platform/Backend.h"
@@ -70,8 +70,8 @@ int Run(const platform::BackendOptions& options) {
         torq::InstallFrontEnd();
         torq::InstallLeagueScreens();
         torq::InstallMatchWindow(); // "Kick Off" opens the match
-        // A damaged play file is told once, when the match first meets it.
-        torq::SetPlayFileRefusedNotice([](const std::string& message) {
+        // A damaged file that a match works round is told once, when the match first meets it.
+        torq::SetDamagedFileNotice([](const std::string& message) {
             platform::ShowMessage(message, "Torq Zerizodu", platform::MessageButtons::Ok,
                                   platform::MessageIcon::Warning);
         });

@@ -140,6 +140,66 @@ TEST(TorqsimDamagedData, ATeamWhoseRosterOrPlaybookCannotBeUsedIsRefusedWritingN
     }
 }
 
+// The field's size is the game's own: a damaged field picture, or one of another size, is refused
+// (the match is drawn on plain grass) and the match is the same as on the real picture.
+TEST(TorqsimDamagedData, AFieldPictureOfAnotherSizeIsRefusedAndChangesNothing) {
+    if (!fs::exists(ProgramDir / "TurfField.bmp")) GTEST_SKIP() << "no field pictures in " << ProgramDir;
+    const std::vector<std::string> match = {
+        "match",  "--home", "Calgary Chinooks",  "--visitors", "St. John's Whalers",
+        "--seed", "5",      "--quarter-minutes", "1",          "--json"};
+    std::string sound;
+    {
+        torq::testing::ScratchProgramFolder folder("field-sound");
+        folder.UseAsHome();
+        ASSERT_EQ(platform::RunProgram(Sim, match, &sound), 0);
+    }
+    // The picture the home side's stadium plays on, as the report names it.
+    const std::string key = "\"field\": \"";
+    const size_t at = sound.find(key);
+    ASSERT_NE(at, std::string::npos) << sound;
+    const std::string field =
+        sound.substr(at + key.size(), sound.find('"', at + key.size()) - at - key.size());
+    ASSERT_TRUE(fs::exists(ProgramDir / field)) << field;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+        const char* fault;
+    };
+    auto header = [](int at, uint32_t value) {
+        return [at, value](const fs::path& file) {
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(at);
+            for (int i = 0; i < 4; ++i) f.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+    };
+    const Case cases[] = {
+        {"taller", header(22, 5000), "not a picture of 1725 x 3105"},
+        {"narrower", header(18, 900), "not a picture of 1725 x 3105"},
+        {"cut short", [](const fs::path& f) { fs::resize_file(f, 4000); }, "ends inside the pixel rows"},
+        {"empty", [](const fs::path& f) { fs::resize_file(f, 0); }, "not a picture of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        torq::testing::ScratchProgramFolder folder("field-damaged");
+        folder.UseAsHome();
+        const fs::path picture = folder.Home() / field;
+        fs::remove(picture);
+        fs::copy_file(ProgramDir / field, picture);
+        c.damage(picture);
+        std::vector<std::string> drawn = match;
+        const fs::path frames = folder.Root() / "frames";
+        fs::create_directories(frames);
+        drawn.insert(drawn.end(), {"--frames", frames.string(), "--every", "1500"});
+        std::string out;
+        ASSERT_EQ(platform::RunProgram(Sim, drawn, &out), 0);
+        EXPECT_EQ(out, sound);
+        EXPECT_TRUE(fs::exists(frames / "frame001500.png"));
+        const std::string log = ReadFile(folder.Home() / "LogFile.txt");
+        EXPECT_NE(log.find("The field picture " + field + " was refused ("), std::string::npos) << log;
+        EXPECT_NE(log.find(c.fault), std::string::npos) << log;
+    }
+}
+
 TEST(TorqsimDamagedData, DownsWithEmptyPlayFilesAreWhistledDeadAndTheMatchEnds) {
     if (!fs::exists(ProgramDir / "Plays" / "I Sweep Right.ply")) GTEST_SKIP() << "no plays in " << ProgramDir;
     torq::testing::ScratchProgramFolder folder("damaged-plays");

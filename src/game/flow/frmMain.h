@@ -227,6 +227,8 @@ public:
     void Flash_Interception(int16_t interceptingTeam);
     // Set-up of views, sprites, sound and input before the first kick-off (Form_Activate).
     void SetUpPresentation();
+    // Logs and tells of a field picture that cannot be drawn; the match goes on on plain grass.
+    void RefuseFieldPicture(const std::string& fieldName, const std::string& fault);
     // Releases the presentation objects (EndMatch).
     void ReleasePresentation();
     // Composes a frame on view 1's back buffer without showing it (false: nothing to draw on).

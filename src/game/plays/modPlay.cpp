@@ -1,7 +1,7 @@
 #include "game/plays/modPlay.h"
+#include "game/core/DamagedFileNotice.h"
 #include "game/core/clsLogFile.h"
 #include "platform/Files.h"
-#include <functional>
 #include <iterator>
 #include <set>
 #include <algorithm>
@@ -155,7 +155,6 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::set<std::string> refusedFiles;
-std::function<void(const std::string&)> refusedNotice;
 
 bool LoadChecked(const std::string& path, PlayRecord* slot) {
     const std::string fault = ReadCheckedPlayFile(path, slot);
@@ -169,7 +168,7 @@ bool LoadChecked(const std::string& path, PlayRecord* slot) {
         } catch (const std::exception&) {
             // A log that cannot be written must not stop the match.
         }
-        if (refusedNotice) refusedNotice("The play file \"" + name + "\" is damaged; another play is used.");
+        TellOfDamagedFile("The play file \"" + name + "\" is damaged; another play is used.");
     }
     return false;
 }
@@ -203,10 +202,6 @@ bool LoadOffensePlay(const std::string& path) {
 }
 bool LoadDefensePlay(const std::string& path) {
     return LoadChecked(path, &DefensePlay);
-}
-
-void SetPlayFileRefusedNotice(std::function<void(const std::string&)> notice) {
-    refusedNotice = std::move(notice);
 }
 
 void ForgetRefusedPlayFiles() {

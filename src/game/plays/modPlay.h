@@ -21,7 +21,6 @@
 // text); the match loads only files that pass their check. The file is never created.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace torq {
@@ -70,12 +69,10 @@ std::string ReadCheckedPlayFile(const std::string& path, PlayRecord* record);
 
 // Loads a play file into OffensePlay / DefensePlay (the old content is discarded first). A
 // file that fails its check is refused: the slot is left empty, the refusal is logged (with
-// the file's name and its fault) and told to the notice, once per file until
+// the file's name and its fault) and told to a person (TellOfDamagedFile), once per file until
 // ForgetRefusedPlayFiles, and the result is false so that the caller can load another play.
 bool LoadOffensePlay(const std::string& path);
 bool LoadDefensePlay(const std::string& path);
-// The game shows a short message for each refused file; torqsim sets none and only logs.
-void SetPlayFileRefusedNotice(std::function<void(const std::string& message)> notice);
 // Every match tells of its refused files afresh.
 void ForgetRefusedPlayFiles();
 

@@ -1,5 +1,6 @@
 // Play files written by the test: a bitmap, a nine-byte gap and the play record.
 #include "game/plays/modPlay.h"
+#include "game/core/DamagedFileNotice.h"
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -227,7 +228,7 @@ TEST_F(PlayFile, ADamagedFileIsRefusedWithItsFault) {
 
 TEST_F(PlayFile, ARefusedFileLeavesTheSlotEmptyAndIsToldOncePerMatch) {
     std::vector<std::string> told;
-    SetPlayFileRefusedNotice([&](const std::string& message) { told.push_back(message); });
+    SetDamagedFileNotice([&](const std::string& message) { told.push_back(message); });
     ForgetRefusedPlayFiles();
     PlayRecord play = SamplePlay();
     play.Assignments(7).Task = 8;
@@ -243,7 +244,7 @@ TEST_F(PlayFile, ARefusedFileLeavesTheSlotEmptyAndIsToldOncePerMatch) {
     ForgetRefusedPlayFiles(); // the next match tells it again
     EXPECT_FALSE(LoadOffensePlay(bad));
     EXPECT_EQ(told.size(), 2u);
-    SetPlayFileRefusedNotice(nullptr);
+    SetDamagedFileNotice(nullptr);
 }
 
 } // namespace
