@@ -15,6 +15,7 @@
 #include "game/league/LeagueChoice.h"
 #include "game/league/LeagueMatchProcess.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/LeagueWriteCheck.h"
 #include "game/league/Season.h"
 #include "platform/Backend.h"
 #include "platform/Database.h"
@@ -253,7 +254,9 @@ std::string RefuseLeagueGame(const MatchOptions& m) {
         platform::DatabasePtr league = platform::Database::Open(platform::ResolvePath(m.League + ".lge"));
         const torq::league::GameCheck check =
             torq::league::CheckScheduledGame(*league, *m.LeagueWeek, m.Home, m.Visitors);
-        return check.Ok() ? "" : check.Message;
+        if (!check.Ok()) return check.Message;
+        // A result that could not be written would be a match played for nothing.
+        return torq::league::LeagueWriteFault(*league);
     } catch (const platform::DatabaseError& e) {
         return std::string("the league cannot be read: ") + e.what();
     }

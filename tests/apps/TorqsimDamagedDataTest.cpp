@@ -8,6 +8,7 @@
 #include "support/ScratchProgramFolder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -198,6 +199,48 @@ TEST(TorqsimDamagedData, AFieldPictureOfAnotherSizeIsRefusedAndChangesNothing) {
         EXPECT_NE(log.find("The field picture " + field + " was refused ("), std::string::npos) << log;
         EXPECT_NE(log.find(c.fault), std::string::npos) << log;
     }
+}
+
+// A league file that cannot be written is found out before the match: nothing is played, so no
+// played match is lost. File permissions do not stop the superuser, so then torqsim runs as
+// nobody.
+TEST(TorqsimDamagedData, AReadOnlyLeagueIsRefusedBeforeTheMatch) {
+    if (!fs::exists(ProgramDir / "99 Torq.lge")) GTEST_SKIP() << "no league in " << ProgramDir;
+    torq::testing::ScratchProgramFolder folder("read-only-league");
+    folder.UseAsHome();
+    fs::permissions(folder.League(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::vector<std::string> prefix;
+    if (::geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root without setpriv";
+        prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", Sim};
+    } else {
+        prefix = {Sim};
+    }
+    const std::string refusal =
+        "The league file \"99 Torq.lge\" cannot be written (read-only file), so the game was not played.";
+    auto run = [&](std::vector<std::string> args, std::string* out) {
+        args.insert(args.begin(), prefix.begin() + 1, prefix.end());
+        std::vector<std::string> shell = {"-c", "err=$1; shift; exec \"$0\" \"$@\" 2>\"$err\"",
+                                          prefix.front(), (folder.Root() / "errors.txt").string()};
+        shell.insert(shell.end(), args.begin(), args.end());
+        return platform::RunProgram("/bin/sh", shell, out);
+    };
+    fs::permissions(folder.Root(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder.Home(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+
+    std::string out;
+    EXPECT_EQ(run({"match", "--home", "Calgary Chinooks", "--visitors", "St. John's Whalers", "--league-week",
+                   "1", "--seed", "2", "--quarter-minutes", "1", "--json"},
+                  &out),
+              1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(ReadFile(folder.Root() / "errors.txt"), "torqsim: " + refusal + "\n");
+    // The season's games are refused before any child plays them.
+    EXPECT_EQ(run({"season", "--week", "--seed", "2"}, &out), 1);
+    EXPECT_NE(out.find("not played: "), std::string::npos) << out;
+    EXPECT_NE(out.find(refusal), std::string::npos) << out;
+    EXPECT_EQ(out.find("week 1: "), std::string::npos) << "no game played: " << out;
+    ExpectLeagueUntouched(folder);
 }
 
 TEST(TorqsimDamagedData, DownsWithEmptyPlayFilesAreWhistledDeadAndTheMatchEnds) {

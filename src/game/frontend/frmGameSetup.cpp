@@ -10,6 +10,7 @@
 #include "game/frontend/frmOptions.h"
 #include "game/input/clsDirectInput.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/LeagueWriteCheck.h"
 
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -143,6 +144,17 @@ std::string frmGameSetup::PrepareTeam(int i) {
 }
 
 bool frmGameSetup::ReadyForUse(FrontEndForm& fromForm) {
+    // A league game whose result could not be written is not begun.
+    if (GameInfo().GameType == 1) {
+        const std::string refusal = league::LeagueWriteFault(*LeagueDatabase);
+        if (!refusal.empty()) {
+            platform::ShowMessage(refusal, "Torq Zerizodu", platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Warning);
+            fromForm.Show();
+            Close();
+            return false;
+        }
+    }
     for (int i = 1; i <= 2; ++i) {
         const std::string refusal = PrepareTeam(i);
         if (!refusal.empty()) {
