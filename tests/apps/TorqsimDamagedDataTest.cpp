@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 // Runs torqsim with its standard error going to errFile; returns the exit code.
@@ -241,6 +249,56 @@ TEST(TorqsimDamagedData, AReadOnlyLeagueIsRefusedBeforeTheMatch) {
     EXPECT_NE(out.find(refusal), std::string::npos) << out;
     EXPECT_EQ(out.find("week 1: "), std::string::npos) << "no game played: " << out;
     ExpectLeagueUntouched(folder);
+}
+
+// A few copies whose play files and roster ratings are damaged at random (a fixed seed each):
+// every match still ends by itself with a whole report.
+TEST(TorqsimDamagedData, MatchesOnRandomlyDamagedCopiesEndNormally) {
+    if (!fs::exists(ProgramDir / "Plays" / "I Sweep Right.ply")) GTEST_SKIP() << "no plays in " << ProgramDir;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto below = [&rng](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(rng() % n); };
+        torq::testing::ScratchProgramFolder folder("random-damage");
+        folder.UseAsHome();
+        const fs::path plays = OwnCopy(folder, "Plays");
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(plays))
+            if (entry.path().extension() == ".ply" || entry.path().extension() == ".sfm")
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (int n = 0; n < 12; ++n) {
+            const fs::path& file = files[below(files.size())];
+            std::string bytes = ReadBytes(file);
+            if (rng() % 3 == 0) {
+                bytes.resize(below(bytes.size() + 1)); // cut anywhere
+            } else if (!bytes.empty()) {
+                // Random bytes over the record at the end: codes, routes and spots.
+                for (int k = 0; k < 8; ++k)
+                    bytes[bytes.size() - 1 - below(std::min<size_t>(bytes.size(), 160))] =
+                        static_cast<char>(rng());
+            }
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        }
+        const fs::path roster = OwnCopy(folder, "Teams") / "Calgary Chinooks.ros";
+        platform::Database::Open(roster.string())
+            ->Execute(
+                "UPDATE [Roster] SET [SPEED] = 131072, [Strength] = NULL, [Kick] = 1e300, [Catch] = 'sure' "
+                "WHERE [Player Number] % 3 = ?",
+                {static_cast<int64_t>(seed % 3)});
+        std::string out;
+        const int code = RunSimCapturingErrors({"match", "--home", "Calgary Chinooks", "--visitors",
+                                                "St. John's Whalers", "--seed", std::to_string(seed),
+                                                "--quarter-minutes", "1", "--json", "--time-limit", "60"},
+                                               folder.Root() / "errors.txt", &out);
+        ASSERT_EQ(code, 0) << ReadFile(folder.Root() / "errors.txt");
+        const torq::league::LeagueMatchResult report = torq::league::ReadMatchReport(out);
+        EXPECT_TRUE(report.Played) << out;
+        for (const torq::league::MatchSide* side : {&report.Home, &report.Visitors})
+            EXPECT_GE(side->Score, 6 * side->Touchdowns + 3 * side->FieldGoals + side->Singles) << out;
+        EXPECT_NE(ReadFile(folder.Home() / "LogFile.txt").find("holds values out of range"),
+                  std::string::npos);
+    }
 }
 
 TEST(TorqsimDamagedData, DownsWithEmptyPlayFilesAreWhistledDeadAndTheMatchEnds) {
