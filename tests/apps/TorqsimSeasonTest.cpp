@@ -76,6 +76,10 @@ TEST_F(TorqsimSeason, WithoutWeekEveryRemainingWeekIsPlayed) {
     EXPECT_EQ(Number("SELECT [CurrentWeekOfSchedule] FROM [League]"), 2) << "the last week stays current";
     EXPECT_EQ(Number("SELECT sum([W] + [L] + [T]) FROM [Teams]"),
               2 * Number("SELECT count(*) FROM [Schedule]"));
+    EXPECT_NE(out.find("the season is over"), std::string::npos) << out;
+    // Asked again, there is nothing to play and it says so.
+    ASSERT_EQ(Sim({"season", "--week"}, &out), 0) << out;
+    EXPECT_EQ(out, "the season is over: every game of the schedule has been played\n");
 }
 
 // A figure of one side ("home" or "visitors") in torqsim's match JSON.

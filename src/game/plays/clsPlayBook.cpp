@@ -117,17 +117,28 @@ platform::Recordset clsPlayBook::ReturnRecordSetOfPlaysByFormation(const std::st
 std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16_t y2g, int16_t fieldPosition,
                                               int16_t timeInHalf, int preferredPlayType) {
     std::vector<std::string> names, preferred;
-    if (PlayBookDB) {
-        auto rs = PlayBookDB->Query(
-            "Select * from [Main] Where [PlayCategory] = ? and [Down] = ? and [Score] = ? and [Y2G] = ? and "
-            "[FieldPosition] = ? and [TimeInHalf] = ? or [UseAnyTime] = -1 and [PlayCategory] = ? Order by "
-            "[PlayID]",
-            {PlayCategory, down, score, y2g, fieldPosition, timeInHalf, PlayCategory});
-        for (; !rs.EndOfFile(); rs.MoveNext()) {
-            names.push_back(rs.Field("PlayDataFile").AsText());
-            const bool pass = FieldAsInteger(rs.Field("PlayType")) == 0;
-            if (preferredPlayType >= 0 && pass == (preferredPlayType == 0)) preferred.push_back(names.back());
+    // A playbook damaged while the match runs (another program rewriting it) gives no play
+    // rather than ending the match: the huddle play below stands in.
+    try {
+        if (PlayBookDB) {
+            auto rs =
+                PlayBookDB->Query("Select * from [Main] Where [PlayCategory] = ? and [Down] = ? and [Score] "
+                                  "= ? and [Y2G] = ? and "
+                                  "[FieldPosition] = ? and [TimeInHalf] = ? or [UseAnyTime] = -1 and "
+                                  "[PlayCategory] = ? Order by "
+                                  "[PlayID]",
+                                  {PlayCategory, down, score, y2g, fieldPosition, timeInHalf, PlayCategory});
+            for (; !rs.EndOfFile(); rs.MoveNext()) {
+                names.push_back(rs.Field("PlayDataFile").AsText());
+                const bool pass = FieldAsInteger(rs.Field("PlayType")) == 0;
+                if (preferredPlayType >= 0 && pass == (preferredPlayType == 0))
+                    preferred.push_back(names.back());
+            }
         }
+    } catch (const platform::DatabaseError& e) {
+        AppendToLog(std::string("The playbook cannot be read: ") + e.what());
+        names.clear();
+        preferred.clear();
     }
     if (!preferred.empty()) names.swap(preferred);
     if (names.empty()) {
