@@ -11,6 +11,8 @@
 #include "game/frontend/FrontEnd.h"
 #include "game/frontend/frmLeagueOptions.h"
 #include "game/core/clsLogFile.h"
+#include "game/core/DamagedFileNotice.h"
+#include "platform/MessageBox.h"
 
 #include "platform/Backend.h"
 #include "platform/Clock.h"
@@ -68,6 +70,11 @@ int Run(const platform::BackendOptions& options) {
         torq::InstallFrontEnd();
         torq::InstallLeagueScreens();
         torq::InstallMatchWindow(); // "Kick Off" opens the match
+        // A damaged file that a match works round is told once, when the match first meets it.
+        torq::SetDamagedFileNotice([](const std::string& message) {
+            platform::ShowMessage(message, "Torq Zerizodu", platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Warning);
+        });
         torq::StartProgram();
         platform::RunMessageLoop([] { return true; });
         return 0;

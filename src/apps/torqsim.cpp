@@ -18,6 +18,7 @@
 #include "game/league/LeagueReport.h"
 #include "game/league/LeagueStatements.h"
 #include "game/league/Playoffs.h"
+#include "game/league/LeagueWriteCheck.h"
 #include "game/league/Season.h"
 #include "platform/Backend.h"
 #include "platform/Database.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -211,6 +213,7 @@ bool ReadMatch(apps::CommandLine& line, MatchOptions* m) {
         }
     }
     if (m->Home.empty() || m->Visitors.empty()) return Bad("match needs --home and --visitors");
+    if (m->Home == m->Visitors) return Bad("--home and --visitors name the same team");
     if (everyGiven && m->FramesFolder.empty()) return Bad("--every goes with --frames");
     return true;
 }
@@ -284,7 +287,9 @@ std::string RefuseLeagueGame(const MatchOptions& m) {
         platform::DatabasePtr league = platform::Database::Open(torq::LeagueFilePath(m.League));
         const torq::league::GameCheck check =
             torq::league::CheckScheduledGame(*league, *m.LeagueWeek, m.Home, m.Visitors);
-        return check.Ok() ? "" : check.Message;
+        if (!check.Ok()) return check.Message;
+        // A result that could not be written would be a match played for nothing.
+        return torq::league::LeagueWriteFault(*league);
     } catch (const platform::DatabaseError& e) {
         return std::string("the league cannot be read: ") + e.what();
     }
@@ -311,7 +316,21 @@ bool WriteTextFile(const std::string& path, const std::string& text) {
     return ok || Bad("cannot write \"" + path + "\"");
 }
 
+// The frames' folder is made and tried before the match, so that a match is never played for
+// pictures that cannot be saved.
+bool FramesFolderWritable(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string trial = folder + "/.torqsim-trial";
+    std::FILE* f = std::fopen(trial.c_str(), "w");
+    if (!f) return Bad("cannot write frames to \"" + folder + "\"");
+    std::fclose(f);
+    std::filesystem::remove(trial, error);
+    return true;
+}
+
 int RunMatch(const MatchOptions& m) {
+    if (!m.FramesFolder.empty() && !FramesFolderWritable(m.FramesFolder)) return ExitBadUsage;
     if (m.LeagueWeek) {
         const std::string refusal = RefuseLeagueGame(m);
         if (!refusal.empty()) {
@@ -382,6 +401,9 @@ void PrintWeek(platform::Database& league, const torq::league::WeekRun& run) {
     for (const std::string& failure : run.Failures) std::printf("not played: %s\n", failure.c_str());
     if (run.Advanced)
         std::printf("week %d is complete; week %d is the current week\n", run.Week, run.CurrentWeek);
+    // The last week stays current once it is complete: then the schedule is done.
+    if (!run.Advanced && run.Failures.empty())
+        std::printf("the season is over: every game of the schedule has been played\n");
     std::fflush(stdout);
 }
 

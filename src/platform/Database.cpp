@@ -19,8 +19,9 @@ namespace platform {
 
 namespace {
 
-// How long a statement waits for another program that holds the file's lock.
-constexpr int BusyTimeoutMs = 5000;
+// How long a statement waits for another program that holds the file's lock: long enough to
+// wait out a person's own database tool saving a change.
+constexpr int BusyTimeoutMs = 15000;
 
 sqlite3* Db(void* handle) {
     return static_cast<sqlite3*>(handle);
@@ -320,6 +321,21 @@ void Database::Rollback() {
 
 bool Database::InTransaction() const {
     return sqlite3_get_autocommit(Db(db_)) == 0;
+}
+
+void Database::ProveWritable() {
+    if (sqlite3_db_readonly(Db(db_), "main") == 1)
+        throw DatabaseError("Could not write " + path_ + ": read-only file");
+    if (InTransaction()) return; // a write is under way already
+    Begin();
+    try {
+        // A change to the schema page makes the engine write the journal beside the file.
+        Execute("CREATE TABLE main.[write trial] (x)");
+    } catch (const DatabaseError&) {
+        Rollback();
+        throw;
+    }
+    Rollback();
 }
 
 int64_t Database::LastInsertId() const {

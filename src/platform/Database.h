@@ -68,6 +68,10 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const;
+    // Proves that a write would go through now: the file is not read-only, its folder takes the
+    // journal, and the write lock is had within the wait. Nothing is changed (the trial write
+    // is rolled back). Throws DatabaseError with the reason otherwise.
+    void ProveWritable();
     int64_t LastInsertId() const;
     const std::string& Path() const { return path_; }
     void* Handle() { return db_; } // for the platform's own use

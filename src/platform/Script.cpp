@@ -2,11 +2,17 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace platform {
 namespace {
+
+// A script is a few lines of events; anything far larger is not one.
+constexpr uintmax_t MaxScriptBytes = uintmax_t{64} << 20;
 
 struct Token {
     std::string Text;
@@ -197,7 +203,9 @@ ScriptError::ScriptError(int line, const std::string& message)
 
 std::vector<ScriptLine> ParseScript(const std::string& text) {
     std::vector<ScriptLine> lines;
-    std::istringstream in(text);
+    // An editor may start the file with UTF-8's byte-order mark; it is not part of the first line.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -210,6 +218,13 @@ std::vector<ScriptLine> ParseScript(const std::string& text) {
 }
 
 std::vector<ScriptLine> LoadScriptFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw ScriptError(0, "the input script \"" + path + "\" is a folder");
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxScriptBytes)
+        throw ScriptError(0, "the input script \"" + path + "\" is larger than " +
+                                 std::to_string(MaxScriptBytes >> 20) + " MB");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(0, "cannot read the input script \"" + path + "\"");
     std::ostringstream text;

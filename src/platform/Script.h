@@ -68,7 +68,8 @@ private:
 
 // Parses a whole script; throws ScriptError naming the first bad line.
 std::vector<ScriptLine> ParseScript(const std::string& text);
-// Reads and parses a script file; throws ScriptError (line 0 when the file cannot be read).
+// Reads and parses a script file (a UTF-8 byte-order mark at its start is skipped); throws
+// ScriptError (line 0 when the file cannot be read, is a folder or is larger than 64 MB).
 std::vector<ScriptLine> LoadScriptFile(const std::string& path);
 
 } // namespace platform

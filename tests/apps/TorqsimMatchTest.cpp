@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 #include <string>
 
 namespace {
@@ -147,6 +151,26 @@ TEST(TorqsimMatch, AnUnknownTeamIsRefused) {
     std::string out;
     EXPECT_EQ(RunSim(1, "Nowhere Nobodies", &out), 1);
     EXPECT_EQ(out.find("\"score\""), std::string::npos);
+}
+
+// A team against itself, and frames that could not be saved, are refused as bad usage before
+// any match is played.
+TEST(TorqsimMatch, ATeamAgainstItselfAndFramesThatCannotBeSavedAreRefused) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("torqsim-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream(file) << "a file, so no folder can be made below it";
+    const std::vector<std::vector<std::string>> cases = {
+        {"match", "--home", "Calgary Chinooks", "--visitors", "Calgary Chinooks"},
+        {"match", "--home", "Calgary Chinooks", "--visitors", "St. John's Whalers", "--frames",
+         (file / "frames").string()},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args.back());
+        std::string out;
+        EXPECT_EQ(platform::RunProgram(Sim, args, &out), 2);
+        EXPECT_EQ(out, "") << "no match was played";
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace

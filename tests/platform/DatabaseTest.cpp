@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -87,6 +89,26 @@ TEST_F(DatabaseFile, FailedTransactionLeavesNothingBehind) {
         t.Commit();
     }
     EXPECT_EQ(other->Query("SELECT [W] FROM [Teams] WHERE [TeamName] = 'Away'").Field("W").AsInteger(), 2);
+}
+
+// A write is proved possible before work that must end in one (a league match): the trial leaves
+// the file as it was, and a lock that another program holds a few seconds is waited out.
+TEST_F(DatabaseFile, AWriteIsProvedPossibleWithoutChangingTheFile) {
+    auto db = Database::Open(path_);
+    db->ProveWritable();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(db->Query("SELECT count(*) FROM sqlite_master").Field(size_t{0}).AsInteger(), 1);
+
+    auto other = Database::Open(path_);
+    other->Begin(); // another program saving a change for six seconds
+    std::thread saver([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        other->Execute("INSERT INTO [Teams] ([TeamName]) VALUES ('Saved')");
+        other->Commit();
+    });
+    EXPECT_NO_THROW(db->ProveWritable());
+    saver.join();
+    EXPECT_EQ(db->Query("SELECT count(*) FROM [Teams]").Field(size_t{0}).AsInteger(), 1);
 }
 
 TEST_F(DatabaseFile, OpenAndCreateRefuseWhatTheyShould) {

@@ -244,6 +244,34 @@ TEST_F(ScriptedRun, UnknownCaptionStopsTheRunWithAnError) {
     EXPECT_EQ(Run("click \"Play\"\n", nullptr), 2); // no window to take it
 }
 
+// A script that starts with UTF-8's byte-order mark is read; a folder, or a file far larger than
+// any script, ends the run with its reason before anything happens.
+TEST_F(ScriptedRun, AByteOrderMarkIsSkippedAndFoldersAndHugeFilesAreRefused) {
+    RecordingSink sink;
+    EXPECT_EQ(Run("\xEF\xBB\xBF"
+                  "click \"Play\"\nwait 5\n",
+                  &sink),
+              0);
+    EXPECT_EQ(sink.log, std::vector<std::string>{"0 click Play"});
+
+    EXPECT_THROW(LoadScriptFile(dir.string()), ScriptError);
+    const std::filesystem::path huge = dir / "huge.txt";
+    std::ofstream(huge) << "wait 5\n";
+    std::filesystem::resize_file(huge, (uintmax_t{64} << 20) + 1);
+    try {
+        LoadScriptFile(huge.string());
+        FAIL() << "a 64 MB script was read";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than 64 MB"), std::string::npos) << e.what();
+    }
+    for (const std::filesystem::path& bad : {dir, huge}) {
+        BackendOptions options{BackendKind::Headless};
+        options.ScriptFile = bad.string();
+        EXPECT_THROW(Start(options), EndProcess) << bad;
+        Shutdown();
+    }
+}
+
 TEST_F(ScriptedRun, BadLineStopsTheRunBeforeAnythingHappens) {
     RecordingSink sink;
     EXPECT_EQ(Run("key Up down\nwait 10\nwiat 10\n", &sink), 2);

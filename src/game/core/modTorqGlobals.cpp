@@ -17,8 +17,7 @@ int16_t ReturnLane = 1;
 bool ReceiverOffScreen = false;
 bool PassersHoldTheBall = false;
 
-// The shipped field pictures are 1725 x 3102; the match window sets the real size.
-int16_t FieldWidth = 1725, FieldHeight = 3102;
+int16_t FieldWidth = FieldPictureWidth, FieldHeight = FieldPictureHeight;
 int16_t QuadrantWidth = 172, QuadrantHeight = 310;
 
 void SetFieldSize(int width, int height) {

@@ -59,8 +59,11 @@ extern bool ReceiverOffScreen;         // the target receiver is outside the mai
 extern bool PassersHoldTheBall;
 
 // ---- The field picture -----------------------------------------------------------------
-// Size of the field picture; every step keeps a position inside it. Set when the field
-// picture is made (SetFieldSize also fixes the quadrant cell size).
+// The field's own size: every yard line, sideline and goal post is measured on a picture of
+// this size, and a field picture of any other size is refused rather than let change the game.
+constexpr int16_t FieldPictureWidth = 1725, FieldPictureHeight = 3105;
+// Size of the field; every step keeps a position inside it. The match window sets the field's
+// own size (SetFieldSize also fixes the quadrant cell size).
 extern int16_t FieldWidth, FieldHeight;
 extern int16_t QuadrantWidth, QuadrantHeight;
 void SetFieldSize(int width, int height);

@@ -1,6 +1,8 @@
 // Filling a player from his team's roster database for one depth chart, and the labels.
 #include "game/field/clsTorqPlayer.h"
+#include "game/field/RosterValues.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/core/clsLogFile.h"
 #include "game/core/clsGameInfo.h"
 #include "game/core/modTorqFootball.h"
 #include "platform/Database.h"
@@ -33,22 +35,6 @@ std::string DepthChartName(const std::string& name) {
     return "";
 }
 
-// The leading number of a text, as a numeric reading of "6.2" or "5'11" gives it.
-double LeadingNumber(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
-    }
-    if (!digits) return 0;
-    return std::stod(text.substr(start, i - start));
-}
-
 // A column that can be read: present and not null.
 std::optional<platform::Value> Column(const platform::Recordset& rs, const char* name) {
     if (!rs.HasField(name)) return std::nullopt;
@@ -57,8 +43,24 @@ std::optional<platform::Value> Column(const platform::Recordset& rs, const char*
     return v;
 }
 
-int16_t Scaled(const platform::Value& v, double divisor) {
-    return platform::CInt(v.AsReal() / divisor);
+// Logs a row whose values were read into their ranges, once a match: the team's memory of the
+// rows it has read (cleared with each new reading of the roster) also remembers the rows told.
+void LogRowOnce(clsTorqTeam& team, const platform::Recordset& rs, const std::string& notes) {
+    const std::string number = rs.HasField("Player Number") ? rs.Field("Player Number").AsText() : "";
+    const std::string name = rs.HasField("Player LastName") ? rs.Field("Player LastName").AsText() : "";
+    const std::string key = "logged#" + number;
+    if (team.RememberedRosterRow(key)) return;
+    team.RememberRosterRow(key, platform::Recordset{});
+    try {
+        clsLogFile().WriteToLog("The roster of " + team.Name + " holds values out of range for player " +
+                                number + " (" + name + "): " + notes + ".");
+    } catch (const std::exception&) {
+        // A log that cannot be written must not stop the match.
+    }
+}
+
+int16_t Scaled(double v, double divisor) {
+    return platform::CInt(v / divisor);
 }
 
 } // namespace
@@ -97,24 +99,32 @@ void clsTorqPlayer::ReadRosterRow(const std::string& chartName) {
     rs->MoveFirst();
     if (auto v = Column(*rs, "Player LastName")) PLastName = v->AsText();
     if (auto v = Column(*rs, "Player FirstName")) PFirstName = v->AsText();
-    if (auto v = Column(*rs, "Player Number")) PNumber = platform::CInt(v->AsReal());
+    std::string notes;
+    auto number = [&](const char* column, RosterRange range) {
+        return RosterNumber(*rs, column, range, &notes);
+    };
+    if (auto v = number("Player Number", FigureRange)) PNumber = platform::CInt(*v);
     PPosition = Column(*rs, "Position") ? Column(*rs, "Position")->AsText() : "";
-    if (auto v = Column(*rs, "Height")) PHeight = platform::CInt(LeadingNumber(v->AsText()));
-    if (auto v = Column(*rs, "Weight")) PWeight = platform::CInt(v->AsReal());
+    if (auto v = Column(*rs, "Height")) {
+        const std::optional<double> inches = LeadingNumber(v->AsText());
+        PHeight = platform::CInt(std::clamp(inches.value_or(0.0), FigureRange.Low, FigureRange.High));
+    }
+    if (auto v = number("Weight", FigureRange)) PWeight = platform::CInt(*v);
     if (auto v = Column(*rs, "Import")) PImport = v->AsBool();
-    if (auto v = Column(*rs, "Strength")) PStrength = Scaled(*v, 4);
-    if (auto v = Column(*rs, "SPEED")) {
+    if (auto v = number("Strength", RatingRange)) PStrength = Scaled(*v, 4);
+    if (auto v = number("SPEED", RatingRange)) {
         BaseSpeed_ = Scaled(*v, 4);
         PSpeed = std::max<int16_t>(BaseSpeed_, 20);
     }
-    if (auto v = Column(*rs, "Excel")) PExcel = Scaled(*v, 4);
-    if (auto v = Column(*rs, "INDURANCE")) PIndurance = Scaled(*v, 4);
-    if (auto v = Column(*rs, "Tackle")) PTackle = Scaled(*v, 4);
-    if (auto v = Column(*rs, "Catch")) PCatch = Scaled(*v, 4);
-    if (auto v = Column(*rs, "Block")) PBlock = Scaled(*v, 4);
-    if (auto v = Column(*rs, "Passing")) PPassing = platform::CLng(v->AsReal() / 4);
-    if (auto v = Column(*rs, "Passing Speed")) PPassingSpeed = std::max<int16_t>(Scaled(*v, 2), 25);
-    if (auto v = Column(*rs, "Kick")) PKick = std::max<int16_t>(Scaled(*v, 4), 34);
+    if (auto v = number("Excel", RatingRange)) PExcel = Scaled(*v, 4);
+    if (auto v = number("INDURANCE", RatingRange)) PIndurance = Scaled(*v, 4);
+    if (auto v = number("Tackle", RatingRange)) PTackle = Scaled(*v, 4);
+    if (auto v = number("Catch", RatingRange)) PCatch = Scaled(*v, 4);
+    if (auto v = number("Block", RatingRange)) PBlock = Scaled(*v, 4);
+    if (auto v = number("Passing", RatingRange)) PPassing = platform::CLng(*v / 4);
+    if (auto v = number("Passing Speed", RatingRange)) PPassingSpeed = std::max<int16_t>(Scaled(*v, 2), 25);
+    if (auto v = number("Kick", KickRange)) PKick = std::max<int16_t>(Scaled(*v, 4), 34);
+    if (!notes.empty() && CurrentTeam) LogRowOnce(*CurrentTeam, *rs, notes);
 }
 
 void clsTorqPlayer::BecomeGenericPlayer() {

@@ -11,6 +11,7 @@
 #include "game/core/modTorqFootball.h"
 #include "game/core/modTorqGlobals.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/TeamFiles.h"
 #include "platform/Backend.h"
 #include "platform/Files.h"
 #include "game/core/PlayerCopy.h"
@@ -35,11 +36,14 @@ std::string TextOf(const platform::Recordset& row, const char* column) {
     return Trim(row.Field(column).AsText());
 }
 
-// Fills a team from its league row and opens its roster; the reason on failure.
+// Fills a team from its league row and opens its roster; the reason on failure. A team whose
+// roster or playbook cannot be used does not play.
 std::string PrepareTeam(int n, const std::string& name) {
     clsTorqTeam& team = Teams(n);
     platform::Recordset row = league::TeamRow(*LeagueDatabase, name);
     if (row.EndOfFile()) return "no team \"" + name + "\" in the league";
+    const std::string fault = league::TeamFilesFault(*LeagueDatabase, name);
+    if (!fault.empty()) return fault;
     team.Name = name;
     team.PlayBookFile = TextOf(row, "PlayBookFile");
     team.SmallName = TextOf(row, "TeamSmallName");
@@ -52,14 +56,9 @@ std::string PrepareTeam(int n, const std::string& name) {
         team.Logo_Helmet = LoadLogoPicture(2, logo);
     }
     team.PlayMode = 2;
-    const std::string roster = TextOf(row, "RosterDataFile");
-    const std::string path = TeamFilePath("Teams\\" + roster);
-    if (roster.empty() || !platform::FileExists(path)) return "the roster of \"" + name + "\" is missing";
-    try {
-        team.SetRosterDatabase(platform::Database::Open(path));
-    } catch (const platform::DatabaseError& e) {
-        return "the roster of \"" + name + "\" cannot be opened: " + e.what();
-    }
+    platform::DatabasePtr roster = league::OpenRoster(TextOf(row, "RosterDataFile"));
+    if (!roster) return league::RosterFailure(name);
+    team.SetRosterDatabase(roster);
     return "";
 }
 

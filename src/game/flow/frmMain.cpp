@@ -14,6 +14,7 @@
 #include "game/core/MatchStarter.h"
 #include "game/input/clsDirectInput.h"
 #include "game/plays/clsPlayBook.h"
+#include "game/plays/modPlay.h"
 #include "game/presentation/clsClockManagement.h"
 #include "game/core/clsLogFile.h"
 #include "platform/Backend.h"
@@ -115,6 +116,7 @@ frmMain::~frmMain() {
 void frmMain::Form_Load() {
     FrameDelay = GameInfo().GameFrameSpeed;
     log_ = std::make_shared<clsLogFile>();
+    ForgetRefusedPlayFiles();
     tmrPlayClock.SetInterval(1000);
     tmrPlayClock.OnTimer = [this] { tmrPlayClock_Timer(); };
     tmrPlayClock.SetEnabled(true);

@@ -118,6 +118,10 @@ public:
     // ---- Play selection (the computer's call; the human panel comes later) ------------
     void SelectPlay();
     std::string ChooseComputerPlay(int16_t team);
+    // Loads the play called for the team's side. A play file that is refused gives way to the
+    // first of the team's any-time plays of that side that loads, else to the huddle play;
+    // PlayFileName names the play that was loaded.
+    void LoadCalledPlay(int16_t team, bool defence);
 
     // ==== after-play rules (frmMainAfterPlay.cpp) =======================================
     void AfterPlay();
@@ -224,6 +228,8 @@ public:
     void Flash_Interception(int16_t interceptingTeam);
     // Set-up of views, sprites, sound and input before the first kick-off (Form_Activate).
     void SetUpPresentation();
+    // Logs and tells of a field picture that cannot be drawn; the match goes on on plain grass.
+    void RefuseFieldPicture(const std::string& fieldName, const std::string& fault);
     // Releases the presentation objects (EndMatch).
     void ReleasePresentation();
     // Composes a frame on view 1's back buffer without showing it (false: nothing to draw on).

@@ -18,9 +18,6 @@ namespace torq {
 
 namespace {
 
-// Frames after which a stalled snap, kick or fielding is settled.
-constexpr int MaxKickFrames = 900;
-
 void LineUpPlaceKick(int16_t kicking, int16_t returning, int16_t x, int16_t y) {
     LoadOffensePlay(PlayFilePath("FieldGoal.sfm"));
     for (int16_t slot = 1; slot <= 12; ++slot) aLineupForFieldGoal(Teams(kicking).Player(slot), x, y);
@@ -82,7 +79,7 @@ int16_t frmMain::GoFieldGoal(bool pat) {
     ball.Speed = 25;
     ball.SendBallTo(holder.PCurrentX(), holder.PCurrentY(), 2);
     bool snapArrived = false, kicked = false;
-    for (int frame = 0; !kicked; ++frame) {
+    while (!kicked) {
         if (!snapArrived) {
             if (ball.IsFlying() && !ball.ReachedPoint()) ball.MoveBall(2);
             if (ball.ReachedPoint() || !ball.IsFlying()) {
@@ -90,7 +87,7 @@ int16_t frmMain::GoFieldGoal(bool pat) {
                 ball.BallVisible = false;
             }
         }
-        kicked = aPlaceKick(kicker) || frame >= MaxKickFrames;
+        kicked = aPlaceKick(kicker) || DownTooLong();
         holder.SetCurrentAction(3);
         for (int16_t slot = 1; slot <= 12; ++slot) {
             if (slot != 7 && slot != 12) aMajorTasks(Teams(kicking).Player(slot));
@@ -110,7 +107,7 @@ int16_t frmMain::GoFieldGoal(bool pat) {
     bool good = false;
     clsTorqPlayer* fielder = nullptr;
     clsTorqPlayer& deepMan = Teams(returning).Player(12);
-    for (int frame = 0;; ++frame) {
+    for (;;) {
         const bool landed = ball.ReachedPoint() || !ball.IsFlying();
         if (!good) {
             kicker.SetCurrentAction(3);
@@ -136,8 +133,9 @@ int16_t frmMain::GoFieldGoal(bool pat) {
         }
         // A miss that comes down beyond the end line is a single: nobody fields it.
         if (landed && ball.CurrentY <= rules::SingleMaxRow) break;
-        // A ball that never comes down (a kicker without a kick) is fielded too.
-        if ((landed && frame >= MaxKickFrames) || DownTooLong()) {
+        // A ball that never comes down (a kicker without a kick), or that nobody reaches, is
+        // fielded by the deep man once the down has run too long.
+        if (DownTooLong()) {
             fielder = &deepMan;
             break;
         }

@@ -69,10 +69,6 @@ KickMeterBridge& Bridge() {
     return bridge;
 }
 
-// Frames after which a stalled snap, punter or fielding is settled (nothing in a real match
-// comes near).
-constexpr int MaxPuntFrames = 900;
-
 void ApplyKickSpotLimit(int16_t nearAtOrBelow) {
     const rules::SpotLimitResult r = rules::LimitKickSpot(Ball().BallOnPixel, nearAtOrBelow);
     if (!r.Limited) return;
@@ -129,7 +125,7 @@ void frmMain::GoPunt() {
     ball.Speed = 25;
     ball.SendBallTo(punter.PCurrentX(), punter.PCurrentY(), 2);
     CameraFollowBall();
-    for (int step = 0; ball.IsFlying() && !ball.ReachedPoint() && step < MaxPuntFrames; ++step) {
+    while (ball.IsFlying() && !ball.ReachedPoint() && !DownTooLong()) {
         ball.MoveBall(2);
         UnpacedFrame();
     }
@@ -144,7 +140,7 @@ void frmMain::GoPunt() {
     RegisterKickMeterReader(userPunter ? &Bridge() : nullptr);
     int16_t spotX = 0, spotY = 0;
     bool kicked = false;
-    for (int frame = 0; !kicked; ++frame) {
+    while (!kicked) {
         for (int16_t slot = 1; slot <= 12 && !kicked; ++slot) {
             clsTorqPlayer& p = Teams(punting).Player(slot);
             if (slot == 7) {
@@ -156,8 +152,7 @@ void frmMain::GoPunt() {
             }
         }
         for (int16_t slot = 1; slot <= 12 && !kicked; ++slot) aMajorTasks(Teams(receiving).Player(slot));
-        if (!kicked &&
-            (PlayState == psDeadBall || (!userPunter && frame >= MaxPuntFrames) || DownTooLong())) {
+        if (!kicked && (PlayState == psDeadBall || DownTooLong())) {
             // The punter was brought down before he kicked: the ball goes over where it is.
             if (PlayState != psDeadBall) BallOnPixel() = punter.PCurrentY();
             std::swap(OffenseTeam, DefenseTeam);
@@ -185,7 +180,7 @@ void frmMain::GoPunt() {
     CameraFollowBall();
 
     clsTorqPlayer* fielder = nullptr;
-    for (int frame = 0; !fielder; ++frame) {
+    while (!fielder) {
         const bool landed = ball.ReachedPoint() || !ball.IsFlying();
         for (int16_t slot = 1; slot <= 12; ++slot) aCoverPunt(Teams(punting).Player(slot));
         for (int16_t slot = 1; slot <= 12 && !fielder; ++slot) {
@@ -202,8 +197,9 @@ void frmMain::GoPunt() {
                 fielder = &p;
             }
         }
-        // A ball that never comes down (a punter without a kick) stops the punt too.
-        if (!fielder && ((landed && frame >= MaxPuntFrames) || DownTooLong())) {
+        // A ball that never comes down (a punter without a kick), or that nobody reaches, is
+        // fielded by the nearer deep man once the down has run too long.
+        if (!fielder && DownTooLong()) {
             const clsTorqPlayer& a = Teams(receiving).Player(11);
             clsTorqPlayer& b = Teams(receiving).Player(12);
             fielder = Distance(a.PCurrentX() - spotX, a.PCurrentY() - spotY) <=

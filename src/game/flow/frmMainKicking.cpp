@@ -21,10 +21,6 @@ namespace torq {
 
 namespace {
 
-// A ball kicked or fielded nowhere near anyone must not hold the match: after this many
-// frames the nearest player takes it.
-constexpr int MaxFlightFrames = 900;
-
 void Stand(clsTorqPlayer& p, int32_t facing) {
     p.SetCurrentAction(3);
     p.SetPDirection(facing);
@@ -221,7 +217,7 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
     SetCameraScrolling(g.UseSlidingField);
 
     clsTorqPlayer* catcher = nullptr;
-    for (int frame = 0; !catcher; ++frame) {
+    while (!catcher) {
         const bool landed = ball.ReachedPoint() || !ball.IsFlying();
         for (int16_t slot = 1; slot <= 12; ++slot) {
             clsTorqPlayer& p = Teams(kickingTeam).Player(slot);
@@ -240,9 +236,9 @@ void frmMain::GoKickOff(int16_t kickingTeam, int16_t receivingTeam) {
                 catcher = &p;
             }
         }
-        // A ball that never comes down (a kicker without a kick) stops the kick-off too.
-        if (!catcher && ((landed && frame >= MaxFlightFrames) || DownTooLong()))
-            catcher = &NearestTo(receivingTeam, target.X, target.Y);
+        // A ball that never comes down (a kicker without a kick), or that nobody reaches, is
+        // taken by the nearest man once the down has run too long.
+        if (!catcher && DownTooLong()) catcher = &NearestTo(receivingTeam, target.X, target.Y);
         if (!landed && ball.IsFlying()) ball.MoveBall(1);
         if (!catcher) PacedFrame();
     }

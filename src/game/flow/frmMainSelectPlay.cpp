@@ -88,7 +88,7 @@ void frmMain::SelectPlay() {
     // Offence.
     if (!human(offence)) {
         PlayFileName = ChooseComputerPlay(offence);
-        LoadOffensePlay(PlayFilePath(PlayFileName));
+        LoadCalledPlay(offence, false);
         RecordCall(PlayFileName);
         // The call takes time off a running clock only; a time-out has stopped it.
         if (IsComputer(offence) && g.GameClockRunning) {
@@ -103,7 +103,7 @@ void frmMain::SelectPlay() {
         // A playbook that offers nothing to choose from is called by the computer.
         if (!PlayAborted && !PlaySelected) PlayFileName = ChooseComputerPlay(offence);
         if (!PlayAborted) {
-            LoadOffensePlay(PlayFilePath(PlayFileName));
+            LoadCalledPlay(offence, false);
             RecordCall(PlayFileName);
         }
     }
@@ -127,9 +127,26 @@ void frmMain::SelectPlay() {
         }
         if (!PlaySelected) PlayFileName = ChooseComputerPlay(defence);
     }
-    LoadDefensePlay(PlayFilePath(PlayFileName));
+    LoadCalledPlay(defence, true);
     SetPlayClockTime(rememberedClock);
     g.GameClockRunning = rememberedRunning;
+}
+
+void frmMain::LoadCalledPlay(int16_t team, bool defence) {
+    auto load = [defence](const std::string& file) {
+        return defence ? LoadDefensePlay(PlayFilePath(file)) : LoadOffensePlay(PlayFilePath(file));
+    };
+    if (load(PlayFileName)) return;
+    const int32_t category = defence ? 1 : 0;
+    for (const std::string& file : PlayBookOf(team).AnyTimePlayFiles(category)) {
+        if (file != PlayFileName && load(file)) {
+            PlayFileName = file;
+            return;
+        }
+    }
+    // With the huddle play refused too the slot stays empty; the down's bound still ends it.
+    PlayFileName = HuddleFileForCategory(category);
+    load(PlayFileName);
 }
 
 void frmMain::RunSelectionPanel(int16_t team, bool defence) {

@@ -5,11 +5,14 @@
 #include "game/field/clsBall.h"
 #include "game/presentation/SheetColours.h"
 #include "game/field/clsTorqTeam.h"
+#include "game/core/DamagedFileNotice.h"
 #include "game/core/ResourceLibrary.h"
+#include "game/core/modTorqGlobals.h"
 #include "game/core/clsGameInfo.h"
 #include "game/flow/frmMainRenderState.h"
 #include "game/core/modTorqFootball.h"
 #include "game/presentation/modDDUTIL.h"
+#include "platform/Colour.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
@@ -40,6 +43,16 @@ std::string UniformSheetName(int16_t team, int16_t uniformBitMap) {
 namespace {
 
 // The width and height a BMP file's header gives; false when it is not a readable BMP.
+// The grass alone, for a match whose field picture was refused.
+platform::PicturePtr PlainField() {
+    auto field = std::make_shared<platform::Picture>();
+    field->Width = FieldPictureWidth;
+    field->Height = FieldPictureHeight;
+    field->Pixels.assign(static_cast<size_t>(field->Width) * static_cast<size_t>(field->Height),
+                         platform::Rgb(40, 120, 40));
+    return field;
+}
+
 bool BmpSize(const std::string& path, int32_t* width, int32_t* height) {
     std::ifstream file(path, std::ios::binary);
     unsigned char header[26] = {};
@@ -158,20 +171,35 @@ void frmMain::LoadTeamSprites(const std::string& sheet1, const std::string& shee
     }
 }
 
+void frmMain::RefuseFieldPicture(const std::string& fieldName, const std::string& fault) {
+    WriteToLog("The field picture " + fieldName + " was refused (" + fault +
+               "); the match is played on a plain field.");
+    TellOfDamagedFile("The field picture \"" + fieldName +
+                      "\" is damaged; the match is played on a plain field.");
+}
+
 void frmMain::SetUpPresentation() {
     render_ = std::make_shared<RenderState>();
-    const std::string fieldPath = platform::ResolvePath(FieldPictureName(GameInfo().FieldConditions));
-    // The field's size bounds every move, so it comes from the picture whether or not frames
-    // are drawn: a match is the same either way.
+    const std::string fieldName = FieldPictureName(GameInfo().FieldConditions);
+    const std::string fieldPath = platform::ResolvePath(fieldName);
+    // The field's size bounds every move and is the game's own, whatever the picture: a match
+    // is the same with or without drawing, and with a damaged picture.
+    SetFieldSize(FieldPictureWidth, FieldPictureHeight);
     int32_t width = 0, height = 0;
-    if (BmpSize(fieldPath, &width, &height)) SetFieldSize(width, height);
+    const bool fits =
+        BmpSize(fieldPath, &width, &height) && width == FieldPictureWidth && height == FieldPictureHeight;
+    if (!fits)
+        RefuseFieldPicture(fieldName, "it is not a picture of " + std::to_string(FieldPictureWidth) + " x " +
+                                          std::to_string(FieldPictureHeight));
     InitializeSound();
     if (!DrawFrames) return;
 
     const int16_t depth = GameInfo().BitDepth == 8 ? 8 : 16;
     render_->Depth = depth;
     std::string error;
-    platform::PicturePtr field = platform::LoadBmpIndexed(fieldPath, &error);
+    platform::PicturePtr field = fits ? platform::LoadBmpIndexed(fieldPath, &error) : nullptr;
+    if (fits && !field) RefuseFieldPicture(fieldName, error);
+    if (!field) field = PlainField();
     try {
         blitworks::PDScrollingSurface& view1 = render_->View1.Surface;
         view1.CreateScrollingSurfaceFromOvoPicture(640, 480, depth, field, blitworks::spfMiddleCenter,

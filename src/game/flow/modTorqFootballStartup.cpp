@@ -18,6 +18,7 @@ namespace torq {
 namespace {
 
 const char* const LeagueMissingMessage = "Could not find the League Data File.";
+const char* const LeagueDamagedMessage = "The League Data File is damaged and cannot be read.";
 
 std::string ScreenProblemMessage(int32_t bits) {
     return "Torq Zerizodu requires 16 bit or better colour. You are currently running " +
@@ -85,8 +86,10 @@ void OpenLeagueDatabase(const std::string& name) {
         db->Query("Select * from [League]");
         LeagueDatabase = db;
     } catch (const platform::DatabaseError& e) {
-        TryLog(std::string(LeagueMissingMessage) + " " + e.what());
-        platform::ShowMessage(LeagueMissingMessage, "Torq Zerizodu", platform::MessageButtons::Ok,
+        // A file that is there but cannot be read is damaged, not missing.
+        const char* message = platform::FileExists(path) ? LeagueDamagedMessage : LeagueMissingMessage;
+        TryLog(std::string(message) + " " + e.what());
+        platform::ShowMessage(message, "Torq Zerizodu", platform::MessageButtons::Ok,
                               platform::MessageIcon::Error);
         throw platform::EndProcess{1};
     }

@@ -16,8 +16,9 @@ void StartProgram();
 void CheckScreenMode();
 // Leaves full screen (called at the end when DisplayChanged is true).
 void RestoreScreenMode();
-// Opens program folder + name + ".lge" as the league. When it is missing or cannot be opened:
-// "Could not find the League Data File." and the process ends.
+// Opens program folder + name + ".lge" as the league. When it is missing: "Could not find the
+// League Data File."; when it is there but cannot be read as a league: "The League Data File
+// is damaged and cannot be read."; either way the process ends.
 void OpenLeagueDatabase(const std::string& name);
 // Deletes the old log file and shows the splash.
 void ShowSplash();

@@ -10,6 +10,7 @@
 #include "game/frontend/frmOptions.h"
 #include "game/input/clsDirectInput.h"
 #include "game/league/LeagueStatements.h"
+#include "game/league/LeagueWriteCheck.h"
 
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -72,20 +73,6 @@ std::string InfoLines(const clsTorqTeam& t) {
            " for / " + std::to_string(t.StatsPointsAgainst) + " against\r" + "Coach: " + t.CoachesName + "\r";
 }
 
-// Opens a roster file and checks that it holds a roster: a file that is not a database, or
-// one without players, counts as corrupt.
-platform::DatabasePtr OpenRoster(const std::string& file) {
-    const std::string path = TeamFilePath("Teams\\" + file);
-    if (!platform::FileExists(path)) return nullptr;
-    try {
-        platform::DatabasePtr db = platform::Database::Open(path);
-        if (db->Query("select count(*) from [Roster]").Field(size_t{0}).AsInteger() <= 0) return nullptr;
-        return db;
-    } catch (const platform::DatabaseError&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
 frmGameSetup::frmGameSetup() {
@@ -138,27 +125,41 @@ frmGameSetup::frmGameSetup() {
     CloseRequested = [] { EndProgram(); };
 }
 
-bool frmGameSetup::PrepareTeam(int i) {
+std::string frmGameSetup::PrepareTeam(int i) {
     clsTorqTeam& team = Teams(i);
     platform::Recordset row = league::TeamRow(*LeagueDatabase, team.Name);
-    if (row.EndOfFile()) return false;
+    if (row.EndOfFile()) return RosterFailure(team.Name);
     const std::string file =
         row.HasField("RosterDataFile") ? Trimmed(row.Field("RosterDataFile").AsText()) : "";
-    if (file.empty()) return false;
-    platform::DatabasePtr roster = OpenRoster(file);
-    if (!roster) return false;
+    platform::DatabasePtr roster = league::OpenRoster(file);
+    if (!roster) return RosterFailure(team.Name);
+    // The playbook is checked before kick-off, so that no damage is met in the middle of a match.
+    const std::string fault = league::TeamFilesFault(*LeagueDatabase, team.Name);
+    if (!fault.empty()) return fault;
     team.SetRosterDatabase(roster);
     CopyTeamRow(row, team);
     ImgPic(i - 1).Picture = team.Logo_Helmet;
     TeamNameLbl(i - 1).Caption = Trimmed(team.Name);
     TeamInfoLbl(i - 1).Caption = InfoLines(team);
-    return true;
+    return "";
 }
 
 bool frmGameSetup::ReadyForUse(FrontEndForm& fromForm) {
+    // A league game whose result could not be written is not begun.
+    if (GameInfo().GameType == 1) {
+        const std::string refusal = league::LeagueWriteFault(*LeagueDatabase);
+        if (!refusal.empty()) {
+            platform::ShowMessage(refusal, "Torq Zerizodu", platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Warning);
+            fromForm.Show();
+            Close();
+            return false;
+        }
+    }
     for (int i = 1; i <= 2; ++i) {
-        if (!PrepareTeam(i)) {
-            platform::ShowMessage(RosterFailure(Teams(i).Name), "Torq Zerizodu", platform::MessageButtons::Ok,
+        const std::string refusal = PrepareTeam(i);
+        if (!refusal.empty()) {
+            platform::ShowMessage(refusal, "Torq Zerizodu", platform::MessageButtons::Ok,
                                   platform::MessageIcon::Warning);
             fromForm.Show();
             Close();

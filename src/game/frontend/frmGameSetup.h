@@ -2,6 +2,7 @@
 // Game setup: both teams side by side (helmet, name, five lines of facts), "Options",
 // "Settings", "Kick Off" and "Back". ReadyForUse loads both teams and their rosters.
 #include "game/frontend/FrontEnd.h"
+#include "game/league/TeamFiles.h"
 
 #include <array>
 
@@ -10,8 +11,8 @@ namespace torq {
 class frmGameSetup : public FrontEndForm {
 public:
     frmGameSetup();
-    // Prepares both teams and shows the setup, closing fromForm; on a roster failure says so
-    // and goes back to fromForm. False on failure.
+    // Prepares both teams and shows the setup, closing fromForm; on a roster or playbook
+    // failure says so and goes back to fromForm. False on failure.
     bool ReadyForUse(FrontEndForm& fromForm);
     FrontEndForm* ReferingForm = nullptr;
 
@@ -20,12 +21,11 @@ public:
     platform::ui::Label& TeamInfoLbl(int index) { return *infos_[static_cast<size_t>(index)]; }
     platform::ui::Panel& SettingsButton() { return *settings_; }
 
-    static std::string RosterFailure(const std::string& team) {
-        return "Roster for '" + team + "' not found, or it is incomplete or corrupt.";
-    }
+    static std::string RosterFailure(const std::string& team) { return league::RosterFailure(team); }
 
 private:
-    bool PrepareTeam(int team);
+    // Fills the team and opens its roster; what the person is told when it cannot play.
+    std::string PrepareTeam(int team);
     void KickOff();
     std::array<platform::ui::Panel*, 2> helmets_{};
     std::array<platform::ui::Label*, 2> names_{}, infos_{};

@@ -2,6 +2,8 @@
 
 #include "game/field/clsTorqTeam.h"
 #include "game/league/MatchJson.h"
+#include "game/league/LeagueWriteCheck.h"
+#include "game/league/TeamFiles.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 
@@ -138,6 +140,16 @@ void ShareProgramFolderWithChildren() {
 
 LeagueMatchResult RunLeagueMatchProcess(const std::string& league, int32_t week, const std::string& home,
                                         const std::string& visitors, std::optional<uint32_t> seed) {
+    // A team whose roster or playbook cannot be used, or a league that cannot take the result,
+    // is refused here in the game's words before any child starts (the child would refuse it
+    // too, but only say so on its own).
+    std::string refusal = GameTeamFilesFault(league, home, visitors);
+    if (refusal.empty()) refusal = LeagueWriteFault(league);
+    if (!refusal.empty()) {
+        LeagueMatchResult refused;
+        refused.Error = refusal;
+        return refused;
+    }
     std::string output;
     const int code = platform::RunProgram(TorqsimPath(),
                                           LeagueMatchArguments(league, week, home, visitors, seed), &output);

@@ -49,6 +49,29 @@ std::string HuddleFileForCategory(int32_t playCategory) {
     return playCategory != 0 ? "DHuddle.ply" : "OHuddle.ply";
 }
 
+std::string PlayBookFault(const std::string& path) {
+    if (path.empty() || !platform::FileExists(path)) return "the file is missing";
+    try {
+        platform::DatabasePtr db = platform::Database::Open(path);
+        if (db->Query("PRAGMA quick_check").Field(size_t{0}).AsText() != "ok")
+            return "the database is damaged";
+        // Every column the match reads, or the statement is refused.
+        db->Query(
+            "Select [PlayID], [PlayType], [PlayCategory], [FormationName], [PlayDataFile], [UseAnyTime], "
+            "[Down], [Y2G], [Score], [FieldPosition], [TimeInHalf] from [Main] Limit 1");
+        for (int32_t category : {0, 1}) {
+            auto rs = db->Query(
+                "Select count(*) from [Main] Where [PlayCategory] = ? and [PlayDataFile] <> ''", {category});
+            if (rs.Field(size_t{0}).AsInteger() <= 0)
+                return category == 0 ? "it holds no offence play" : "it holds no defence play";
+            db->Query(std::string("Select [FormationName] from ") + FormationTable(category));
+        }
+    } catch (const platform::DatabaseError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- collection
 
 const clsPlayBook* PlayBookCollection::Find(const std::string& key) const {
@@ -94,17 +117,28 @@ platform::Recordset clsPlayBook::ReturnRecordSetOfPlaysByFormation(const std::st
 std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16_t y2g, int16_t fieldPosition,
                                               int16_t timeInHalf, int preferredPlayType) {
     std::vector<std::string> names, preferred;
-    if (PlayBookDB) {
-        auto rs = PlayBookDB->Query(
-            "Select * from [Main] Where [PlayCategory] = ? and [Down] = ? and [Score] = ? and [Y2G] = ? and "
-            "[FieldPosition] = ? and [TimeInHalf] = ? or [UseAnyTime] = -1 and [PlayCategory] = ? Order by "
-            "[PlayID]",
-            {PlayCategory, down, score, y2g, fieldPosition, timeInHalf, PlayCategory});
-        for (; !rs.EndOfFile(); rs.MoveNext()) {
-            names.push_back(rs.Field("PlayDataFile").AsText());
-            const bool pass = FieldAsInteger(rs.Field("PlayType")) == 0;
-            if (preferredPlayType >= 0 && pass == (preferredPlayType == 0)) preferred.push_back(names.back());
+    // A playbook damaged while the match runs (another program rewriting it) gives no play
+    // rather than ending the match: the huddle play below stands in.
+    try {
+        if (PlayBookDB) {
+            auto rs =
+                PlayBookDB->Query("Select * from [Main] Where [PlayCategory] = ? and [Down] = ? and [Score] "
+                                  "= ? and [Y2G] = ? and "
+                                  "[FieldPosition] = ? and [TimeInHalf] = ? or [UseAnyTime] = -1 and "
+                                  "[PlayCategory] = ? Order by "
+                                  "[PlayID]",
+                                  {PlayCategory, down, score, y2g, fieldPosition, timeInHalf, PlayCategory});
+            for (; !rs.EndOfFile(); rs.MoveNext()) {
+                names.push_back(rs.Field("PlayDataFile").AsText());
+                const bool pass = FieldAsInteger(rs.Field("PlayType")) == 0;
+                if (preferredPlayType >= 0 && pass == (preferredPlayType == 0))
+                    preferred.push_back(names.back());
+            }
         }
+    } catch (const platform::DatabaseError& e) {
+        AppendToLog(std::string("The playbook cannot be read: ") + e.what());
+        names.clear();
+        preferred.clear();
     }
     if (!preferred.empty()) names.swap(preferred);
     if (names.empty()) {
@@ -114,6 +148,20 @@ std::string clsPlayBook::ComputerSelectedPlay(int16_t down, int16_t score, int16
     }
     const auto n = static_cast<int>(names.size());
     return names[static_cast<size_t>(RandomNumber(1, n) - 1)];
+}
+
+std::vector<std::string> clsPlayBook::AnyTimePlayFiles(int32_t playCategory) {
+    std::vector<std::string> files;
+    if (!PlayBookDB) return files;
+    try {
+        auto rs = PlayBookDB->Query("Select [PlayDataFile] from [Main] Where [UseAnyTime] = -1 and "
+                                    "[PlayCategory] = ? Order by [PlayID]",
+                                    {playCategory});
+        for (; !rs.EndOfFile(); rs.MoveNext()) files.push_back(Trim(rs.Field(size_t{0}).AsText()));
+    } catch (const platform::DatabaseError&) {
+        files.clear();
+    }
+    return files;
 }
 
 // ---------------------------------------------------------------- maintenance

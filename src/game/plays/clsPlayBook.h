@@ -66,6 +66,9 @@ public:
     // when the situation offers any, else among all of them.
     std::string ComputerSelectedPlay(int16_t down, int16_t score, int16_t y2g, int16_t fieldPosition,
                                      int16_t timeInHalf, int preferredPlayType = -1);
+    // The play files of the category's any-time plays, in the order they were added (none
+    // when the playbook cannot be read).
+    std::vector<std::string> AnyTimePlayFiles(int32_t playCategory);
 
     // --- maintenance ---
     // Creates the playbook file with its three tables and makes it current. An existing file
@@ -98,6 +101,11 @@ private:
     size_t formationIndex_ = 0;
     int32_t formationsCategory_ = -1;
 };
+
+// What keeps a playbook file from being used in a match ("" when nothing does): missing, not
+// a database or damaged, a [Main] table without the columns the match reads, no play for
+// the offence or the defence, or formation tables that cannot be read.
+std::string PlayBookFault(const std::string& path);
 
 // The huddle file a category falls back to when a playbook offers no play.
 std::string HuddleFileForCategory(int32_t playCategory);

@@ -17,8 +17,8 @@
 //                      StartX, StartY, MotionX, MotionY, Task, Route
 //
 // The record is found from the header's size field S alone, whatever the bitmap really
-// holds. A missing or short file is not an error: whatever cannot be read stays zero or
-// empty text, and the file is never created.
+// holds. ReadPlayFile reads what there is (whatever cannot be read stays zero or empty
+// text); the match loads only files that pass their check. The file is never created.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,9 +59,22 @@ extern PlayRecord DefensePlay;
 // false, *record holds what could be read and zeros/empty texts for the rest.
 bool ReadPlayFile(const std::string& path, PlayRecord* record);
 
-// Loads a play file into OffensePlay / DefensePlay (the old content is discarded first).
-void LoadOffensePlay(const std::string& path);
-void LoadDefensePlay(const std::string& path);
+// What makes a play record unplayable ("" when nothing does): a play type or category other
+// than 0 and 1, a task or route the players' routines do not know, the quarterback's task
+// outside his slot, or a spot off the field.
+std::string PlayRecordFault(const PlayRecord& record);
+// Reads and checks a play file: "" when it can be played, else what is wrong with it (a file
+// missing or cut short, a diagram that is not a bitmap, or a fault of its record).
+std::string ReadCheckedPlayFile(const std::string& path, PlayRecord* record);
+
+// Loads a play file into OffensePlay / DefensePlay (the old content is discarded first). A
+// file that fails its check is refused: the slot is left empty, the refusal is logged (with
+// the file's name and its fault) and told to a person (TellOfDamagedFile), once per file until
+// ForgetRefusedPlayFiles, and the result is false so that the caller can load another play.
+bool LoadOffensePlay(const std::string& path);
+bool LoadDefensePlay(const std::string& path);
+// Every match tells of its refused files afresh.
+void ForgetRefusedPlayFiles();
 
 // The full name of a file in the program's "Plays" folder.
 std::string PlayFilePath(const std::string& fileName);

@@ -1,7 +1,10 @@
 // Filling players from a roster database written by the test itself.
 #include "FieldFixtures.h"
+#include "game/core/clsLogFile.h"
 #include "platform/Database.h"
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace torq::testing {
@@ -59,6 +62,13 @@ private:
     std::string path_;
     platform::DatabasePtr db_;
 };
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class RosterLoad : public FieldTest {
 protected:
@@ -191,6 +201,46 @@ TEST_F(RosterLoad, BothLineUpsFollowThePlayType) {
     EXPECT_EQ(P(2, 1).PLastName, "NPC");
     FillLineUpsFromDepthCharts(9); // not a play type: nothing changes
     EXPECT_EQ(P(2, 7).PLastName, "Kowalski");
+}
+
+// A rating out of its range, or not a number at all, is read into the range; it must never wrap
+// round through the 16-bit attribute (131072 would play as 0).
+TEST_F(RosterLoad, RatingsAreReadIntoTheirRangeAndTheRowIsLoggedOnce) {
+    struct Case {
+        const char* what;
+        platform::Value strength, kick;
+        int16_t PStrength, PKick;
+    };
+    const Case cases[] = {
+        {"2 to the 17th", int64_t{131072}, int64_t{131072}, 25, 62}, // 100 / 4 and 250 / 4 = 62.5
+        {"400", 400, 400, 25, 62},
+        {"negative", -40, -1, 0, 34},
+        {"1e300", 1e300, 1e300, 25, 62},
+        {"null", platform::Value(), platform::Value(), 12, 34}, // the middle: 50 / 4 = 12.5, 125 / 4
+        {"a word", "strong", "far", 12, 34},
+        {"a number as text", "85", "180", 21, 45},
+    };
+    const std::string log = clsLogFile::Path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        roster.Db().Execute("UPDATE Roster SET [Strength] = ?, [Kick] = ? WHERE [Player Number] = 12",
+                            {c.strength, c.kick});
+        Teams(1).SetRosterDatabase(roster.Open()); // a new reading of the roster
+        std::filesystem::remove(log);
+        clsTorqPlayer& qb = P(1, 7);
+        qb.FillPlayerFromRoster("Offense");
+        EXPECT_EQ(qb.PStrength, c.PStrength);
+        EXPECT_EQ(qb.PKick, c.PKick);
+        P(1, 3).FillPlayerFromRoster("Offense"); // the same row in another slot
+        const std::string text = ReadText(log);
+        const bool changed = std::string(c.what) != "a number as text";
+        EXPECT_EQ(text.find("holds values out of range for player 12 (Lalonde): Strength") !=
+                      std::string::npos,
+                  changed)
+            << text;
+        EXPECT_EQ(text.find("Lalonde", text.find("Lalonde") + 1), std::string::npos)
+            << "logged once: " << text;
+    }
 }
 
 } // namespace

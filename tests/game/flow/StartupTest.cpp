@@ -128,15 +128,20 @@ TEST_F(LeagueFile, OpensTheLeagueWhateverTheCaseOfItsName) {
 TEST_F(LeagueFile, MissingOrBrokenLeagueSaysSoLogsItAndEnds) {
     std::ofstream(folder_ / "Broken.lge") << "not a database, only text that is long enough to have a header";
     platform::Database::Create((folder_ / "Empty.lge").string()); // a database, but no league in it
-    for (const char* name : {"99 Torq", "Broken", "Empty"}) {
+    // A file that is there but holds no league is damaged, not missing.
+    const std::string damaged = "The League Data File is damaged and cannot be read.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"99 Torq", "Could not find the League Data File."}, {"Broken", damaged}, {"Empty", damaged}};
+    for (const auto& [name, message] : cases) {
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(Open(name), 1) << name;
         std::string out = ::testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find("Could not find the League Data File."), std::string::npos) << out;
+        EXPECT_NE(out.find(message), std::string::npos) << out;
         EXPECT_FALSE(LeagueDatabase) << name;
     }
     std::string log = ReadFile("LogFile.txt");
     EXPECT_EQ(log.rfind("\"Could not find the League Data File.", 0), 0u) << log;
+    EXPECT_NE(log.find("\"" + damaged), std::string::npos) << log;
 }
 
 } // namespace

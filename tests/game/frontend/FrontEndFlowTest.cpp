@@ -187,6 +187,22 @@ TEST_F(FrontEndFlow, ATeamWithoutARosterIsReportedAndTeamPickingReturns) {
     EXPECT_EQ(starter_.Starts, 0);
 }
 
+// A playbook that cannot be read stops the match before kick-off, as a missing roster does,
+// rather than letting the team play every down with the huddle play.
+TEST_F(FrontEndFlow, ATeamWithoutAPlaybookIsReportedAndTeamPickingReturns) {
+    fs::path home = FolderWithout("Calgary Chinooks.pbk");
+    std::string script = std::string(ToTitle) +
+                         "click \"Quick Play\"\nwait 100\n"
+                         "click \"Edmonton Northstars\"\nwait 100\nclick \"Calgary Chinooks\"\nwait 100\n"
+                         "click \"Next\"\nwait 100\nend\n";
+    ASSERT_EQ(Run(script, home), 0) << out_;
+    EXPECT_NE(out_.find("Playbook for 'Calgary Chinooks' not found, or it is incomplete or corrupt."),
+              std::string::npos)
+        << out_;
+    EXPECT_EQ(lastSink_, &torq::PickTeamsForm());
+    EXPECT_EQ(starter_.Starts, 0);
+}
+
 TEST_F(FrontEndFlow, ManagerMissingIsSaidAndExitEndsThroughTheCredits) {
     std::string script = std::string(ToTitle) +
                          "click \"Manager\"\nwait 100\n"

@@ -302,6 +302,25 @@ TEST_F(PlayBookTest, NoPlayForTheSituationFallsBackToTheHuddleAndLogs) {
     EXPECT_EQ(none.ComputerSelectedPlay(0, 3, 2, 2, 4), "OHuddle.ply");
 }
 
+// Every kind of damage is found before a match; one found during it gives the huddle play.
+TEST_F(PlayBookTest, DamageIsFoundBeforeTheMatchAndSurvivedDuringIt) {
+    Add("Offence.ply", 0, 0, "F.bmp");
+    Add("Defence.ply", 0, 1, "D.bmp");
+    EXPECT_EQ(PlayBookFault(path_), "");
+    EXPECT_EQ(PlayBookFault((folder_ / "Gone.pbk").string()), "the file is missing");
+    book_.PlayCategory = 0;
+    ASSERT_EQ(book_.ComputerSelectedPlay(0, 3, 2, 2, 4), "Offence.ply");
+
+    auto other = platform::Database::Open(path_); // another program at work on the file
+    other->Execute("DELETE FROM [Main] WHERE [PlayCategory] = 1");
+    EXPECT_EQ(PlayBookFault(path_), "it holds no defence play");
+    other->Execute("DROP TABLE [Main]");
+    EXPECT_NE(PlayBookFault(path_).find("no such table: Main"), std::string::npos) << PlayBookFault(path_);
+    EXPECT_EQ(book_.ComputerSelectedPlay(0, 3, 2, 2, 4), "OHuddle.ply");
+    std::ofstream(path_, std::ios::trunc) << "no longer a database";
+    EXPECT_NE(PlayBookFault(path_), "");
+}
+
 TEST_F(PlayBookTest, FormationsStepWithWrapAroundAndApostrophesPassThrough) {
     Add("A.ply", 0, 0, "Alpha.bmp");
     Add("B.ply", 0, 0, "Bravo.bmp");

@@ -1,6 +1,8 @@
 // Play files written by the test: a bitmap, a nine-byte gap and the play record.
 #include "game/plays/modPlay.h"
+#include "game/core/DamagedFileNotice.h"
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -77,7 +79,7 @@ PlayRecord SamplePlay() {
         a.MotionX = static_cast<int16_t>(slot == 6 ? -150 : a.StartX);
         a.MotionY = a.StartY;
         a.Task = static_cast<int16_t>(slot <= 5 ? 0 : (slot == 7 ? 2 : 1));
-        a.Route = static_cast<int16_t>(slot % 9 + 1);
+        a.Route = static_cast<int16_t>(slot == 7 ? 2 : slot % 9 + 1); // a five-yard drop
     }
     return r;
 }
@@ -175,6 +177,74 @@ TEST_F(PlayFile, ATextLongerThanTheFileIsNotRead) {
     PlayRecord read;
     EXPECT_FALSE(ReadPlayFile(Write("Long.ply", bytes), &read));
     EXPECT_EQ(read, PlayRecord{});
+}
+
+// Damaged files of every kind are refused with what is wrong, named well enough to mend them.
+TEST_F(PlayFile, ADamagedFileIsRefusedWithItsFault) {
+    struct Case {
+        const char* what;
+        std::function<void(PlayRecord&)> record;         // damage to the record before it is written
+        std::function<void(std::vector<uint8_t>&)> file; // damage to the written bytes
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"cut to nothing", nullptr, [](std::vector<uint8_t>& b) { b.clear(); },
+         "fewer than a bitmap's headers"},
+        {"cut to ten bytes", nullptr, [](std::vector<uint8_t>& b) { b.resize(10); }, "fewer than"},
+        {"record cut short", nullptr, [](std::vector<uint8_t>& b) { b.resize(b.size() - 5); }, "cut short"},
+        {"size past the end", nullptr, [](std::vector<uint8_t>& b) { b[5] = 0x40; }, "no room"},
+        {"no bitmap", nullptr, [](std::vector<uint8_t>& b) { b[0] = 'X'; }, "not a bitmap"},
+        {"play type", [](PlayRecord& r) { r.PlayType = 7; }, nullptr, "play type 7"},
+        {"category", [](PlayRecord& r) { r.PlayCategory = -1; }, nullptr, "category -1"},
+        {"task", [](PlayRecord& r) { r.Assignments(4).Task = 9; }, nullptr, "slot 4: task 9"},
+        {"pass route", [](PlayRecord& r) { r.Assignments(9).Route = 12; }, nullptr, "route 12"},
+        {"drop", [](PlayRecord& r) { r.Assignments(7).Route = 6; }, nullptr, "route 6"},
+        {"rush path",
+         [](PlayRecord& r) {
+             r.PlayCategory = 1;
+             for (int slot = 1; slot <= 12; ++slot) r.Assignments(slot).Task = 1;
+             r.Assignments(3) = {0, 10, 0, 10, 2, 0};
+         },
+         nullptr, "slot 3: route 0"},
+        {"second quarterback", [](PlayRecord& r) { r.Assignments(2).Task = 2; }, nullptr, "slot 2"},
+        {"off the field across", [](PlayRecord& r) { r.Assignments(11).StartX = 5000; }, nullptr,
+         "5000 across"},
+        {"off the field along", [](PlayRecord& r) { r.Assignments(1).MotionY = -30000; }, nullptr,
+         "-30000 along"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayRecord play = SamplePlay();
+        if (c.record) c.record(play);
+        std::vector<uint8_t> bytes = PlayFileBytes(play, 1100, 1100);
+        if (c.file) c.file(bytes);
+        PlayRecord read;
+        const std::string fault = ReadCheckedPlayFile(Write("Damaged.ply", bytes), &read);
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    }
+    PlayRecord read;
+    EXPECT_EQ(ReadCheckedPlayFile(Write("Sound.ply", PlayFileBytes(SamplePlay(), 1100, 1100)), &read), "");
+}
+
+TEST_F(PlayFile, ARefusedFileLeavesTheSlotEmptyAndIsToldOncePerMatch) {
+    std::vector<std::string> told;
+    SetDamagedFileNotice([&](const std::string& message) { told.push_back(message); });
+    ForgetRefusedPlayFiles();
+    PlayRecord play = SamplePlay();
+    play.Assignments(7).Task = 8;
+    const std::string bad = Write("Broken Sweep.ply", PlayFileBytes(play, 1100, 1100));
+    const std::string good = Write("Good.ply", PlayFileBytes(SamplePlay(), 1100, 1100));
+    EXPECT_TRUE(LoadOffensePlay(good));
+    EXPECT_FALSE(LoadOffensePlay(bad));
+    EXPECT_EQ(OffensePlay, PlayRecord{});
+    EXPECT_FALSE(LoadDefensePlay(bad)); // every down that meets it again: no second message
+    EXPECT_FALSE(LoadOffensePlay(bad));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\"Broken Sweep.ply\""), std::string::npos) << told[0];
+    ForgetRefusedPlayFiles(); // the next match tells it again
+    EXPECT_FALSE(LoadOffensePlay(bad));
+    EXPECT_EQ(told.size(), 2u);
+    SetDamagedFileNotice(nullptr);
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // and 2610 (19.227272 pixels a yard), sidelines at columns 272 and 1452, hash marks at 690
 // and 1035, goal post bases at column 862 of rows 490 and 2675.
 #include "art/Image.h"
+#include "game/core/modTorqGlobals.h"
 
 namespace assetgen {
 
 enum class FieldSurface { Grass, Snow, Mud, Turf };
 
-constexpr int kFieldWidth = 1725;
-constexpr int kFieldHeight = 3105;
+// The match measures everything on a field of its own size and refuses pictures of another.
+constexpr int kFieldWidth = torq::FieldPictureWidth;
+constexpr int kFieldHeight = torq::FieldPictureHeight;
 constexpr int kGoalLineTop = 495, kGoalLineBottom = 2610;
 constexpr double kPixelsPerYard = 19.227272;
 constexpr int kSidelineLeft = 272, kSidelineRight = 1452;
