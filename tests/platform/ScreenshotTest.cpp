@@ -64,14 +64,17 @@ std::pair<int, int> PngSize(const fs::path& file) {
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
     if (!in || std::memcmp(header + 1, "PNG", 3) != 0) return {0, 0};
-    auto big = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    auto big = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
     return {big(16), big(20)};
 }
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
     if (!fs::is_directory(folder)) return names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -109,8 +112,8 @@ protected:
     void WriteUserDirs(const std::string& line) {
         fs::create_directories(dir / "config");
         std::ofstream(dir / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                          << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                          << line << "\n";
+                                                         << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                         << line << "\n";
     }
     // Checks the folder holds the pictures of presses, each 640 x 480 and named by today.
     void ExpectPictures(const fs::path& folder, size_t presses) {
@@ -136,7 +139,8 @@ TEST_F(Screenshots, ThePicturesFolderFollowsTheDesktopsSettings) {
     const Case cases[] = {
         {"the environment first", (dir / "env pics").string(), "XDG_PICTURES_DIR=\"$HOME/Bilder\"",
          dir / "env pics"},
-        {"xdg-user-dirs' $HOME form", std::nullopt, "XDG_PICTURES_DIR=\"$HOME/Bilder\"", dir / "home" / "Bilder"},
+        {"xdg-user-dirs' $HOME form", std::nullopt, "XDG_PICTURES_DIR=\"$HOME/Bilder\"",
+         dir / "home" / "Bilder"},
         {"xdg-user-dirs' absolute form", std::nullopt, "XDG_PICTURES_DIR=\"" + (dir / "abs").string() + "\"",
          dir / "abs"},
         {"a relative value in the environment is no folder", "pics", std::nullopt, dir / "user"},
@@ -162,7 +166,8 @@ TEST_F(Screenshots, NamesCarryTheDateAndTimeAndNeverOverwrite) {
     when.tm_min = 5;
     when.tm_sec = 9;
     const std::string folder = dir.string();
-    const std::string expected[] = {"Torq Zerizodu 2026-12-03 14-05-09.png", "Torq Zerizodu 2026-12-03 14-05-09-2.png",
+    const std::string expected[] = {"Torq Zerizodu 2026-12-03 14-05-09.png",
+                                    "Torq Zerizodu 2026-12-03 14-05-09-2.png",
                                     "Torq Zerizodu 2026-12-03 14-05-09-3.png"};
     for (const std::string& name : expected) {
         const std::string path = ScreenshotPath(folder, when);
@@ -181,7 +186,8 @@ TEST_F(Screenshots, F12InAHeadlessScriptSavesTheViewEachTime) {
         ++sounds;
         return std::vector<uint8_t>{};
     });
-    std::ofstream(dir / "input.txt") << "wait 10\nkey F12 press\nwait 10\nkey F12 down\nkey F12 up\nwait 10\nend\n";
+    std::ofstream(dir / "input.txt")
+        << "wait 10\nkey F12 press\nwait 10\nkey F12 down\nkey F12 up\nwait 10\nend\n";
     torq::testing::RecordingSink sink;
     try {
         BackendOptions options;
