@@ -239,5 +239,26 @@ TEST_F(SdlGamePad, OnePadServesTheSideThatChoseItWhateverItsNumber) {
     EXPECT_EQ(Poll(visitors), 3);
 }
 
+// Start, on either pad, reaches the window the game shows as its first choice (Return for a
+// window with no choice of its own); the other buttons do not.
+TEST_F(SdlGamePad, StartOnEitherPadReachesTheWindow) {
+    struct Window : platform::EventSink {
+        std::vector<int> keys;
+        void OnKeyDown(int code) override { keys.push_back(code); }
+    } window;
+    SDL_Joystick* first = PlugInAnother();
+    SDL_Joystick* second = PlugInAnother();
+    ASSERT_TRUE(first && second);
+    platform::SetActiveSink(&window); // from here no assertion ends the test early
+    Press(first, SDL_CONTROLLER_BUTTON_A, true);
+    Press(second, SDL_CONTROLLER_BUTTON_BACK, true);
+    EXPECT_TRUE(window.keys.empty());
+    Press(second, SDL_CONTROLLER_BUTTON_START, true);
+    Press(second, SDL_CONTROLLER_BUTTON_START, false);
+    Press(first, SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(window.keys, (std::vector<int>{28, 28}));
+    platform::SetActiveSink(nullptr);
+}
+
 } // namespace
 } // namespace torq
