@@ -29,7 +29,7 @@ BackendState& State() {
 void ResetSharedState() {
     ResetDisplay();
     ClearKeyboard();
-    SetScriptedGamePad(nullptr);
+    for (int pad = 0; pad < GamePadCount; ++pad) SetScriptedGamePad(nullptr, pad);
     SetActiveSink(nullptr);
     headless::ClearScript();
 }

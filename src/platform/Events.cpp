@@ -108,6 +108,12 @@ void WaitSdl() {
 
 } // namespace
 
+void EventSink::OnStartButton() {
+    constexpr int kReturn = 28;
+    OnKeyDown(kReturn);
+    OnKeyUp(kReturn);
+}
+
 void SetActiveSink(EventSink* sink) {
     D().active = sink;
 }

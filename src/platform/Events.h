@@ -25,6 +25,9 @@ public:
     virtual void OnDoubleClick(int x, int y) {}
     // The user closed the window (window manager close button).
     virtual void OnCloseRequest() {}
+    // Start on a game pad: it takes a window's first choice, which is what Return does in
+    // the game's windows and message boxes. A window that answers otherwise overrides it.
+    virtual void OnStartButton();
     // A script line `click "Caption"`: return true when a control of this window took it.
     virtual bool ClickControl(const std::string& caption) { return false; }
 };

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Screenshot.h"
 #include "platform/Script.h"
 
 #include <cstdio>
@@ -52,6 +53,12 @@ void ReleasePressedKeys() {
 
 void Key(const ScriptLine& line) {
     const bool down = line.Action != KeyAction::Up;
+    // F12 saves the view here too, as the SDL back end does; the game never sees it.
+    constexpr int kF12 = 88;
+    if (line.ScanCode == kF12) {
+        if (down) SaveScreenshot();
+        return;
+    }
     SetKeyState(line.ScanCode, down);
     if (line.Action == KeyAction::Press) R().releases.emplace_back(line.ScanCode, R().pump);
     if (EventSink* sink = ActiveSink()) {
@@ -98,7 +105,7 @@ bool Run(const ScriptLine& line) {
         Key(line);
         break;
     case ScriptOp::Pad:
-        SetScriptedGamePad(line.PadPlugged ? &line.Pad : nullptr);
+        SetScriptedGamePad(line.PadPlugged ? &line.Pad : nullptr, line.PadNumber);
         break;
     case ScriptOp::Click:
         Click(line);

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/Backend.h"
+#include "platform/Events.h"
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
@@ -17,9 +18,22 @@ KeyboardState& Table() {
     return table;
 }
 
-std::optional<GamePadState>& ScriptedPad() {
-    static std::optional<GamePadState> pad;
-    return pad;
+std::optional<GamePadState>& ScriptedPad(int pad) {
+    static std::optional<GamePadState> pads[GamePadCount];
+    return pads[pad];
+}
+
+bool ValidPad(int pad) {
+    return pad >= 0 && pad < GamePadCount;
+}
+
+// The pad a reading is for (a given number, or the first one there); AnyGamePad when it is
+// not plugged in.
+int ScriptedPadIndex(int pad) {
+    if (pad != AnyGamePad) return ValidPad(pad) && ScriptedPad(pad) ? pad : AnyGamePad;
+    for (int i = 0; i < GamePadCount; ++i)
+        if (ScriptedPad(i)) return i;
+    return AnyGamePad;
 }
 
 // SDL's physical key positions in the numbering of the keyboard table.
@@ -185,26 +199,33 @@ void ClearKeyboard() {
     Table().fill(0);
 }
 
-void SetScriptedGamePad(const GamePadState* state) {
+void SetScriptedGamePad(const GamePadState* state, int pad) {
+    if (!ValidPad(pad)) return;
+    std::optional<GamePadState>& slot = ScriptedPad(pad);
+    const bool startWasDown = slot && slot->Buttons[GamePadStart];
     if (state) {
-        ScriptedPad() = *state;
+        slot = *state;
     } else {
-        ScriptedPad().reset();
+        slot.reset();
+    }
+    if (slot && slot->Buttons[GamePadStart] && !startWasDown) {
+        if (EventSink* sink = ActiveSink()) sink->OnStartButton();
     }
 }
 
-bool GamePadPresent() {
-    if (IsHeadless()) return ScriptedPad().has_value();
-    return sdl::ControllerPresent();
+bool GamePadPresent(int pad) {
+    if (IsHeadless()) return ScriptedPadIndex(pad) != AnyGamePad;
+    return sdl::ControllerPresent(pad);
 }
 
-bool ReadGamePad(GamePadState* state) {
+bool ReadGamePad(GamePadState* state, int pad) {
     if (IsHeadless()) {
-        if (!ScriptedPad()) return false;
-        *state = *ScriptedPad();
+        const int index = ScriptedPadIndex(pad);
+        if (index == AnyGamePad) return false;
+        *state = *ScriptedPad(index);
         return true;
     }
-    return sdl::ReadController(state);
+    return sdl::ReadController(state, pad);
 }
 
 } // namespace platform

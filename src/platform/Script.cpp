@@ -92,12 +92,17 @@ void ParseKey(const std::vector<Token>& args, ScriptLine& out) {
     if (out.ScanCode == 0) throw ScriptError(out.Line, "unknown key name \"" + name + "\"");
 }
 
-void ParsePad(const std::vector<Token>& args, ScriptLine& out) {
+void ParsePad(std::vector<Token> args, ScriptLine& out) {
+    // The pad's number comes first when there is one: "pad 2 none", "pad 2 1 0 0".
+    if (args.size() == 2 || args.size() == 4) {
+        out.PadNumber = static_cast<int>(Number(args[0], 1, GamePadCount, "the pad's number", out.Line)) - 1;
+        args.erase(args.begin());
+    }
     if (args.size() == 1 && Lower(args[0].Text) == "none") {
         out.PadPlugged = false;
         return;
     }
-    ExpectCount(args, 3, "pad BUTTONS X Y or pad none", out.Line);
+    ExpectCount(args, 3, "pad [N] BUTTONS X Y or pad [N] none", out.Line);
     const auto mask = static_cast<uint32_t>(Number(args[0], 0, 0xFFFFFFFFLL, "the button mask", out.Line));
     for (int b = 0; b < 32; ++b) out.Pad.Buttons[b] = (mask >> b) & 1 ? 128 : 0;
     out.Pad.X = static_cast<int32_t>(Number(args[1], 0, 65535, "X", out.Line));

@@ -4,8 +4,9 @@
 //
 //   wait MS                    let MS milliseconds pass (from when this line is reached)
 //   key NAME down|up|press     an SDL key name; press = down now, up at the next pump
-//   pad BUTTONS X Y            button bit mask (bit 0 = button 1), axes 0..65535
-//   pad none                   unplugs the game pad
+//   pad [N] BUTTONS X Y        pad N (1 or 2, default 1): button bit mask (bit 0 = button 1,
+//                              bit 6 Start), axes 0..65535
+//   pad [N] none               unplugs that game pad
 //   click X Y                  left click at view pixels (0..639, 0..479)
 //   click "Caption"            the active window's control with that caption
 //   doubleclick X Y            a left double click at view pixels
@@ -50,6 +51,7 @@ struct ScriptLine {
     int ScanCode = 0;                    // Key
     KeyAction Action = KeyAction::Press; // Key
     bool PadPlugged = true;              // Pad
+    int PadNumber = 0;                   // Pad: 0 the first pad, 1 the second
     GamePadState Pad;                    // Pad
     int X = 0, Y = 0;                    // Click
     std::string Text;                    // ClickCaption, Screenshot

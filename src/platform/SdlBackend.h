@@ -36,12 +36,12 @@ void MouseToView(int* x, int* y);
 void SetCursorVisible(bool visible);
 void SetBusyCursor(bool busy);
 
-// The first game controller.
-void OpenFirstController();
+// The game controllers, numbered 0 and 1 in the order they came (see Input.h).
+void OpenControllers();
 void ControllerAdded(int deviceIndex);
 void ControllerRemoved(int32_t instanceId);
-void CloseController();
-bool ControllerPresent();
-bool ReadController(GamePadState* state);
+void CloseControllers();
+bool ControllerPresent(int pad);
+bool ReadController(GamePadState* state, int pad);
 
 } // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include "platform/Backend.h"
 
 #include "platform/Files.h"
+#include "platform/Screenshot.h"
 
 #include <SDL.h>
 
@@ -35,6 +36,11 @@ void OnKey(const SDL_KeyboardEvent& key, EventSink* sink) {
             SwallowEnterUp() = false;
             return;
         }
+    }
+    // F12 belongs to the platform as well: it saves the view, on every screen.
+    if (key.keysym.scancode == SDL_SCANCODE_F12) {
+        if (down && !key.repeat) SaveScreenshot();
+        return;
     }
     const int code = ScanCodeFromSdl(key.keysym.scancode);
     if (code == 0) return;
@@ -110,6 +116,11 @@ void Dispatch(const SDL_Event& e, EventSink* sink) {
     case SDL_CONTROLLERDEVICEREMOVED:
         ControllerRemoved(e.cdevice.which);
         break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        // Start, on either pad, answers the window's first choice; the other buttons are read
+        // as they stand by the side that plays with the pad.
+        if (sink && e.cbutton.button == SDL_CONTROLLER_BUTTON_START) sink->OnStartButton();
+        break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         if (const Surface* last = LastFrame()) PresentFrame(*last);
@@ -143,13 +154,13 @@ bool StartVideo(std::string* error) {
         SDL_Log("Game controllers unavailable: %s", SDL_GetError());
     } else {
         AddPlayerMappings();
-        OpenFirstController(); // one plugged in already is there before the first pump
+        OpenControllers(); // pads plugged in already is there before the first pump
     }
     return true;
 }
 
 void StopVideo() {
-    CloseController();
+    CloseControllers();
     CloseWindow();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

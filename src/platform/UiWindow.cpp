@@ -271,6 +271,11 @@ void Window::OnKeyDown(int scanCode) {
     if (KeyPressed) KeyPressed(scanCode);
 }
 
+void Window::OnStartButton() {
+    if (Usable(DefaultButton)) return DefaultButton->Press();
+    EventSink::OnStartButton();
+}
+
 void Window::OnKeyUp(int scanCode) {
     if (scanCode == keys::LeftShift || scanCode == keys::RightShift) shift_ = false;
 }

@@ -138,6 +138,9 @@ public:
     void OnMouseDown(MouseButton button, int x, int y) override;
     void OnMouseUp(MouseButton button, int x, int y) override;
     void OnCloseRequest() override;
+    // Start presses the default button (the first choice) wherever the focus is; a window
+    // without one gets Return.
+    void OnStartButton() override;
     bool ClickControl(const std::string& caption) override;
 
 protected:

@@ -73,9 +73,19 @@ TEST_F(MessageBoxInView, KeysTakeTheButtonsTheyName) {
         {B::YesNo, {SDL_SCANCODE_TAB, SDL_SCANCODE_RETURN}, A::No},
         {B::OkCancel, {SDL_SCANCODE_Y, SDL_SCANCODE_RETURN}, A::Ok}, // Y means nothing here
         {B::OkCancel, {SDL_SCANCODE_ESCAPE}, A::Cancel},
+        // Start on a game pad takes the first choice, even with the focus moved off it.
+        {B::YesNo, {SDL_SCANCODE_UNKNOWN}, A::Yes},
+        {B::YesNo, {SDL_SCANCODE_TAB, SDL_SCANCODE_UNKNOWN}, A::Yes},
+        {B::OkCancel, {SDL_SCANCODE_TAB, SDL_SCANCODE_UNKNOWN}, A::Ok},
     };
     for (const Case& c : cases) {
-        for (SDL_Scancode key : c.keys) PushKey(SDL_KEYDOWN, key);
+        for (SDL_Scancode key : c.keys) {
+            if (key == SDL_SCANCODE_UNKNOWN) {
+                torq::testing::PushStartButton(); // stands for the pad's Start in the list
+            } else {
+                PushKey(SDL_KEYDOWN, key);
+            }
+        }
         EXPECT_EQ(ShowMessage("Delete it?", "Manager", c.buttons), c.answer)
             << "buttons " << static_cast<int>(c.buttons) << " first key " << c.keys.front();
     }

@@ -54,6 +54,14 @@ TEST(ScriptParsing, GoodLines) {
     EXPECT_EQ(l.Pad.X, 0);
     EXPECT_EQ(l.Pad.Y, 65535);
     EXPECT_FALSE(ParseOne("pad none").PadPlugged);
+    EXPECT_EQ(l.PadNumber, 0);
+    l = ParseOne("pad 2 0x40 1 2"); // the second pad, Start held
+    EXPECT_EQ(l.PadNumber, 1);
+    EXPECT_EQ(l.Pad.Buttons[GamePadStart], 128);
+    EXPECT_EQ(l.Pad.X, 1);
+    l = ParseOne("pad 2 none");
+    EXPECT_EQ(l.PadNumber, 1);
+    EXPECT_FALSE(l.PadPlugged);
 
     l = ParseOne("click 639 479");
     EXPECT_EQ(l.Op, ScriptOp::Click);
@@ -105,6 +113,8 @@ TEST(ScriptParsing, BadLinesNameTheirLine) {
         "key Hyperdrive down", // unknown key
         "pad 1 0",             // missing Y
         "pad 1 0 65536",       // axis out of range
+        "pad 3 0 0 0",         // no third pad
+        "pad 2 sometimes",     // neither a state nor none
         "click 640 0",         // outside the view
         "click 1",             // missing Y
         "click \"\"",          // empty caption
@@ -304,6 +314,29 @@ TEST_F(ScriptedRun, ScreenshotSavesTheLastFrameAsPng) {
     // Before any frame there is nothing to save: the run stops with an error.
     EXPECT_EQ(Run("screenshot \"" + (dir / "none.png").string() + "\"\n", nullptr), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));
+}
+
+// Two scripted pads are read apart; Start going down on either reaches the window once, as
+// Return, however long it is held.
+TEST_F(ScriptedRun, TwoPadsAreReadApartAndStartReachesTheWindow) {
+    RecordingSink sink;
+    EXPECT_EQ(Run("pad 1 0 10 20\n"
+                  "pad 2 0x41 30 40\n"
+                  "wait 10\n"
+                  "pad 2 0x40 31 41\n"
+                  "wait 10\n"
+                  "pad 1 none\n"
+                  "end\n",
+                  &sink),
+              0);
+    EXPECT_EQ(sink.log, (std::vector<std::string>{"0 down 28", "0 up 28"}));
+    GamePadState pad;
+    EXPECT_FALSE(GamePadPresent(0));
+    ASSERT_TRUE(ReadGamePad(&pad, 1));
+    EXPECT_EQ(pad.X, 31);
+    EXPECT_EQ(pad.Buttons[0], 0);
+    ASSERT_TRUE(ReadGamePad(&pad)) << "the one pad left is the first there";
+    EXPECT_EQ(pad.Y, 41);
 }
 
 TEST_F(ScriptedRun, EndLineEndsTheRunEvenWithTimersRunning) {

@@ -32,4 +32,14 @@ inline void PushKey(Uint32 type, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) 
     SDL_PushEvent(&e);
 }
 
+// A game pad's Start pressed, as SDL's game-controller layer reports it.
+inline void PushStartButton(SDL_JoystickID pad = 0) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = pad;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    e.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+}
+
 } // namespace torq::testing

@@ -157,11 +157,24 @@ void frmMain::RegisterKeys() {
                         visitors->Device() == clsDirectInput::Keyboard;
     if (home) home->SetKeySet(1);
     if (visitors) visitors->SetKeySet(shared ? 2 : 1);
+    // Two people with pads: the first pad plugged in steers the home side, the second the
+    // visitors. One pad serves whichever side chose it.
+    const bool twoPads = home && visitors && !IsComputer(1) && !IsComputer(2) &&
+                         home->Device() == clsDirectInput::GamePad &&
+                         visitors->Device() == clsDirectInput::GamePad;
+    if (home) home->SetPadNumber(twoPads ? 0 : platform::AnyGamePad);
+    if (visitors) visitors->SetPadNumber(twoPads ? 1 : platform::AnyGamePad);
 }
 
 void frmMain::OnKeyDown(int scanCode) {
     const int code = KeyCodeOfScan(scanCode);
     if (code != 0) Form_KeyDown(code);
+}
+
+void frmMain::OnStartButton() {
+    // The quit question's first choice is Yes. Elsewhere in the match Start means nothing:
+    // the match's own dialogs read it from the side's pad with the buttons.
+    if (quitOpen_) LastKey = "Y";
 }
 
 void frmMain::OnCloseRequest() {
@@ -322,6 +335,12 @@ bool frmMain::PollButtons(int16_t team, bool* b1, bool* b2, bool* b3) {
     if (b1) *b1 = device->Button1Down();
     if (b2) *b2 = device->Button2Down();
     if (b3) *b3 = device->Button3Down();
+    return true;
+}
+
+bool frmMain::PollDialogButtons(int16_t team, bool* b1, bool* b2, bool* b3) {
+    if (!PollButtons(team, b1, b2, b3)) return false;
+    if (b1 && InputDevice(team)->StartDown()) *b1 = true;
     return true;
 }
 

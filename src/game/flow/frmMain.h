@@ -258,6 +258,7 @@ public:
     // ---- EventSink ---------------------------------------------------------------------
     void OnKeyDown(int scanCode) override;
     void OnCloseRequest() override;
+    void OnStartButton() override;
 
     // ---- Members of the window ----------------------------------------------------------
     int32_t LastFrameTick = 0;
@@ -328,6 +329,8 @@ public:
     static bool SteeredByPerson(int16_t team);
     // Polls a team's input device; false when it has none.
     static bool PollButtons(int16_t team, bool* b1, bool* b2, bool* b3);
+    // The same for a dialog's choices: Start on the side's pad is its first choice too.
+    static bool PollDialogButtons(int16_t team, bool* b1, bool* b2, bool* b3);
     void WriteToLog(const std::string& message);
 
     // The play clock as shown on the boards (its own value until the boards' clock takes it).

@@ -217,7 +217,7 @@ int16_t frmMain::ChoosePlayType() {
         OverlayFrame(false, paintDialog);
         for (;;) {
             bool b1 = false, b2 = false, b3 = false;
-            PollButtons(OffenseTeam, &b1, &b2, &b3);
+            PollDialogButtons(OffenseTeam, &b1, &b2, &b3);
             if (b1) return 1;
             if (b2) return 2;
             if (b3) return 3;

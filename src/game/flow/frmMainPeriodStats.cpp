@@ -51,8 +51,12 @@ struct Controls {
 Controls ReadControls() {
     Controls c;
     c.Keys = platform::Keyboard();
-    platform::GamePadState pad;
-    if (platform::ReadGamePad(&pad)) c.Buttons = pad.Buttons;
+    // Either pad's buttons count, when two are plugged in.
+    for (int number = 0; number < platform::GamePadCount; ++number) {
+        platform::GamePadState pad;
+        if (!platform::ReadGamePad(&pad, number)) continue;
+        for (size_t b = 0; b < c.Buttons.size(); ++b) c.Buttons[b] |= pad.Buttons[b];
+    }
     return c;
 }
 

@@ -73,7 +73,7 @@ int16_t frmMain::DialogChoice(int16_t team, const std::string& dialog, int32_t w
     static clsDialogs dialogs;
     for (;;) {
         bool b1 = false, b2 = false;
-        PollButtons(team, &b1, &b2, nullptr);
+        PollDialogButtons(team, &b1, &b2, nullptr);
         if (b1) return 1;
         if (b2) return 2;
         // A headless run whose script is over can press nothing more: the computer chooses.

@@ -195,7 +195,7 @@ int16_t frmMain::ShowScoreScreen(int16_t scoringTeam, bool afterTouchDown) {
         // A headless run whose script is over can press nothing more: the computer chooses.
         while (result == 0 && !platform::InputHasEnded()) {
             bool b1 = false, b2 = false;
-            PollButtons(choosing, &b1, &b2, nullptr);
+            PollDialogButtons(choosing, &b1, &b2, nullptr);
             result = b1 ? 1 : (b2 ? 2 : 0);
             panelFrame(true);
         }

@@ -18,6 +18,7 @@
 #include "platform/Backend.h"
 #include "platform/Display.h"
 #include "platform/MessageBox.h"
+#include "platform/Screenshot.h"
 #include "platform/Sound.h"
 
 namespace torq {
@@ -59,6 +60,8 @@ void InstallFrontEnd() {
     look.ButtonHot = Yellow;
     look.ButtonFont = {"Arial", 12, 700};
     platform::SetMessageLook(look);
+    // F12's picture is taken with the buttons' click.
+    platform::SetScreenshotSound([] { return ResourceSoundBytes(10); });
 }
 
 void SetLeagueMenu(FrontEndForm* menu) {

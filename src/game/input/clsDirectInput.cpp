@@ -29,7 +29,12 @@ void clsDirectInput::SetDevice(int32_t device) {
     Device_ = device;
     Pad_ = platform::GamePadState{};
     // Whether a pad is there is noted at the first poll, so choosing the device logs nothing.
-    PadSeen_ = platform::GamePadPresent();
+    PadSeen_ = platform::GamePadPresent(PadNumber_);
+}
+
+void clsDirectInput::SetPadNumber(int32_t pad) {
+    PadNumber_ = pad >= 0 && pad < platform::GamePadCount ? pad : platform::AnyGamePad;
+    PadSeen_ = platform::GamePadPresent(PadNumber_);
 }
 
 int32_t clsDirectInput::KeyboardDirection(const platform::KeyboardState& keys, int32_t keySet) {
@@ -80,7 +85,7 @@ void clsDirectInput::ReadKeyboard() {
 
 void clsDirectInput::ReadGamePad() {
     platform::GamePadState pad;
-    const bool present = platform::ReadGamePad(&pad);
+    const bool present = platform::ReadGamePad(&pad, PadNumber_);
     NotePadPresence(present);
     if (!present) {
         // The side is not left without control: it plays on the keyboard until a pad comes.
@@ -96,8 +101,10 @@ void clsDirectInput::ReadGamePad() {
 void clsDirectInput::NotePadPresence(bool present) {
     if (present == PadSeen_) return;
     PadSeen_ = present;
-    TryLog(present ? "A game pad was plugged in: the side that chose it steers with it."
-                   : "The game pad was unplugged: the side that used it plays on the keyboard.");
+    const std::string which =
+        PadNumber_ == platform::AnyGamePad ? "" : " (pad " + std::to_string(PadNumber_ + 1) + ")";
+    TryLog(present ? "A game pad was plugged in" + which + ": the side that chose it steers with it."
+                   : "The game pad was unplugged" + which + ": the side that used it plays on the keyboard.");
 }
 
 void clsDirectInput::CheckGlobalKeys() {

@@ -1,10 +1,11 @@
 #pragma once
-// One side's input: the keyboard or the game pad turned into a direction code (0 none, 1 up,
-// then clockwise to 8 up-left) and four buttons. Each human side has its own object; both
-// read the same shared keyboard and the same first game pad. Every poll also checks the
-// global match keys N, G and Escape.
+// One side's input: the keyboard or a game pad turned into a direction code (0 none, 1 up,
+// then clockwise to 8 up-left) and four buttons (A, B, X, Y on a pad). Each human side has
+// its own object; both read the same shared keyboard. A game-pad side reads the first pad
+// there, or its own pad when both sides play with pads (the home side pad 0, the visitors
+// pad 1). Every poll also checks the global match keys N, G and Escape.
 //
-// A game-pad side follows the pad as it comes and goes: while none is plugged in the side
+// A game-pad side follows its pad as it comes and goes: while it is not plugged in the side
 // reads the keyboard, and a pad plugged in mid-match steers at the next poll. Each change is
 // written to the log.
 #include "platform/Input.h"
@@ -42,6 +43,13 @@ public:
     bool Button2Down() const { return Buttons_[1]; }
     bool Button3Down() const { return Buttons_[2]; }
     bool Button4Down() const { return Buttons_[3]; }
+    // Start on the side's own pad (never on the keyboard): the dialogs take it for their
+    // first choice.
+    bool StartDown() const { return Pad_.Buttons[platform::GamePadStart] != 0; }
+
+    // Which pad a game-pad side reads: platform::AnyGamePad (the first there) or 0 or 1.
+    int32_t PadNumber() const { return PadNumber_; }
+    void SetPadNumber(int32_t pad);
 
     // Which keys a keyboard side reads: 1 the cursor keys with Insert, Home, Delete, End (or
     // 1 to 4); 2 the second side's set (W A X D, Q E Z C) for two people on one keyboard.
@@ -82,6 +90,7 @@ private:
     bool Buttons_[4] = {false, false, false, false};
     int32_t Sensitivity_ = DefaultDeadZone;
     int32_t KeySet_ = 1;
+    int32_t PadNumber_ = platform::AnyGamePad;
     int32_t CentreX_ = platform::GamePadCentre, CentreY_ = platform::GamePadCentre;
     platform::KeyboardState Keys_{};
     platform::GamePadState Pad_{};

@@ -147,6 +147,33 @@ TEST_F(DecisionView, TheBoardStandsUnderThePlayTypeQuestionAndTheSharedKeysOnlyF
     EXPECT_EQ(DifferingPixels(*lastFrame[1], *lastFrame[0], aboveIt), 0);
 }
 
+// Two people with pads: Start on the offence's own pad calls the question's first choice; the
+// defence's Start, pressed first, answers nothing.
+TEST_F(DecisionView, StartOnTheOffencesPadTakesThePlayTypeQuestionsFirstChoice) {
+    RestartWithScript("pad 1 0 32768 32768\npad 2 0 32768 32768\n"
+                      "wait 300\npad " +
+                      std::to_string(DefenseTeam) +
+                      " 0x40 32768 32768\n"
+                      "wait 300\npad " +
+                      std::to_string(OffenseTeam) +
+                      " 0x40 32768 32768\n"
+                      "wait 600000\n");
+    const uint32_t start = platform::TickCount();
+    for (int16_t team = 1; team <= 2; ++team) {
+        Teams(team).PlayMode = 0;
+        auto device = std::make_shared<clsDirectInput>();
+        device->SetDevice(clsDirectInput::GamePad);
+        device->SetPadNumber(team - 1);
+        device->SetEnabled(true);
+        SetInputDevice(team, device);
+    }
+    PlayState = psDeadBall;
+    ASSERT_TRUE(form_->ComposeFrame());
+    EXPECT_EQ(form_->ChoosePlayType(), 1);
+    EXPECT_GE(platform::TickCount() - start, 600u) << "answered before the offence pressed Start";
+    EXPECT_LT(platform::TickCount() - start, 2000u) << "Start was not taken";
+}
+
 // The huddle and its break show the clock panel and the board; they stay up into the line-up.
 TEST_F(DecisionView, TheHuddleBreakShowsTheClocksAndTheBoard) {
     RestartWithScript("wait 600000\n");

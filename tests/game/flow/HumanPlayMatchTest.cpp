@@ -30,6 +30,21 @@ constexpr Keys SecondSet{scan::W, scan::X, scan::A, scan::D, {scan::Q, scan::E, 
 
 constexpr int SpaceBar = 57;
 
+// Two people with game pads: a control of a pad is coded above the keyboard's scan codes.
+constexpr int PadControls = 1000;
+enum PadControl { PadButton1, PadButton2, PadButton3, PadButton4, PadUp, PadDown, PadLeft, PadRight };
+constexpr int PadCode(int pad, int control) {
+    return PadControls + pad * 16 + control;
+}
+constexpr Keys PadSet(int pad) {
+    return {PadCode(pad, PadUp),
+            PadCode(pad, PadDown),
+            PadCode(pad, PadLeft),
+            PadCode(pad, PadRight),
+            {PadCode(pad, PadButton1), PadCode(pad, PadButton2), PadCode(pad, PadButton3),
+             PadCode(pad, PadButton4)}};
+}
+
 bool Active(int32_t state) {
     return (state >= psSnapped && state <= psCarrierRunning) || state == psPuntPlay ||
            state == psFieldGoalPlay;
@@ -45,14 +60,19 @@ public:
                    bool stallFirst = false)
         : modes_(modes), choices_(std::move(choices)), twoOnKeys_(twoOnKeys), stallFirst_(stallFirst) {}
 
+    // Both people play with game pads (both plugged in from the start) instead of keys.
+    void PlayWithPads() { withPads_ = true; }
+
     void Attach(MatchRunOptions& o) {
         o.Prepare = [this](frmMain& form) {
             form_ = &form;
+            for (int pad = 0; withPads_ && pad < platform::GamePadCount; ++pad)
+                platform::SetScriptedGamePad(&pads_[static_cast<size_t>(pad)], pad);
             for (int t = 1; t <= 2; ++t) {
                 Teams(t).PlayMode = modes_[static_cast<size_t>(t)];
                 if (modes_[static_cast<size_t>(t)] == 2) continue;
                 auto device = std::make_shared<clsDirectInput>();
-                device->SetDevice(clsDirectInput::Keyboard);
+                device->SetDevice(withPads_ ? clsDirectInput::GamePad : clsDirectInput::Keyboard);
                 SetInputDevice(t, device);
             }
             timer_.SetInterval(1);
@@ -70,12 +90,41 @@ public:
     std::vector<std::pair<int16_t, int16_t>> meterReleases; // (power, accuracy) at each release
     int activeDowns = 0;
     std::array<int, 3> keySetsSeen{};
+    std::array<int, 3> padNumbersSeen{-2, -2, -2};
     int downsBeforePenalty = -1;    // active downs when the first time count was called
     bool panelAfterPenalty = false; // the offence's panel was worked after it
     int16_t rowBeforePenalty = 0, rowAfterPenalty = 0;
 
 private:
-    const Keys& KeysOf(int16_t team) const { return twoOnKeys_ && team == 2 ? SecondSet : FirstSet; }
+    const Keys& KeysOf(int16_t team) const {
+        static constexpr Keys FirstPad = PadSet(0), SecondPad = PadSet(1);
+        if (withPads_) return team == 2 ? SecondPad : FirstPad;
+        return twoOnKeys_ && team == 2 ? SecondSet : FirstSet;
+    }
+
+    // A key, or a control of a scripted pad, down or up.
+    void Set(int code, bool down) {
+        if (code < PadControls) return platform::SetKeyState(code, down);
+        const int pad = (code - PadControls) / 16;
+        platform::GamePadState& state = pads_[static_cast<size_t>(pad)];
+        switch ((code - PadControls) % 16) {
+        case PadUp:
+            state.Y = down ? 0 : platform::GamePadCentre;
+            break;
+        case PadDown:
+            state.Y = down ? 65535 : platform::GamePadCentre;
+            break;
+        case PadLeft:
+            state.X = down ? 0 : platform::GamePadCentre;
+            break;
+        case PadRight:
+            state.X = down ? 65535 : platform::GamePadCentre;
+            break;
+        default:
+            state.Buttons[static_cast<size_t>((code - PadControls) % 16)] = down ? 128 : 0;
+        }
+        platform::SetScriptedGamePad(&state, pad);
+    }
     bool Human(int16_t team) const { return modes_[static_cast<size_t>(team)] != 2; }
     clsTorqPlayer& Slot(int16_t team, int slot) {
         return *Teams(team).AllPlayersArray[static_cast<size_t>(slot - 1)];
@@ -83,7 +132,7 @@ private:
 
     // A short press: down for two yields of the match, so that a frame reads it.
     void Tap(int code) {
-        platform::SetKeyState(code, true);
+        Set(code, true);
         release_ = code;
         releaseIn_ = 2;
     }
@@ -100,18 +149,19 @@ private:
         if (!form_) return;
         if (release_ != 0) {
             if (--releaseIn_ > 0) return;
-            platform::SetKeyState(release_, false);
+            Set(release_, false);
             release_ = 0;
             return;
         }
         for (int t = 1; t <= 2; ++t) {
             if (InputDevice(t)) keySetsSeen[static_cast<size_t>(t)] = InputDevice(t)->KeySet();
+            if (InputDevice(t)) padNumbersSeen[static_cast<size_t>(t)] = InputDevice(t)->PadNumber();
             if (modes_[static_cast<size_t>(t)] != 0)
                 for (auto& p : Teams(t).AllPlayersArray) userControlledSeen |= p && p->PUserControlled;
         }
         // Out of the kick: the kicking key is let go.
         if (kickKey_ != 0 && PlayState != psPuntPlay && PlayState != psFieldGoalPlay) {
-            platform::SetKeyState(kickKey_, false);
+            Set(kickKey_, false);
             kickKey_ = 0;
             kickFires_ = 0;
         }
@@ -173,9 +223,9 @@ private:
         ++kickFires_;
         const int phase = kickFires_ % 12;
         kickKey_ = k.buttons[0];
-        if (phase == 1) platform::SetKeyState(k.buttons[0], true);
+        if (phase == 1) Set(k.buttons[0], true);
         if (phase == 9) {
-            platform::SetKeyState(k.buttons[0], false);
+            Set(k.buttons[0], false);
             if (form_->KickMeterShown)
                 meterReleases.push_back({ProcessKickMeter().Power, ProcessKickMeter().Accuracy});
         }
@@ -186,9 +236,9 @@ private:
         ++qbFires_;
         if (qbFires_ == 1) {
             qbStartY = qb.PCurrentY();
-            platform::SetKeyState(k.down, true);
+            Set(k.down, true);
         } else if (qbFires_ == 3) {
-            platform::SetKeyState(k.down, false);
+            Set(k.down, false);
             qbSteeredY = qb.PCurrentY();
             targetBefore = TargetReceiver;
             Tap(k.buttons[1]);
@@ -204,6 +254,8 @@ private:
     std::vector<int> choices_;
     bool twoOnKeys_;
     bool stallFirst_;
+    bool withPads_ = false;
+    std::array<platform::GamePadState, platform::GamePadCount> pads_{};
     int release_ = 0, releaseIn_ = 0;
     bool wasActive_ = false;
     int kickFires_ = 0, qbFires_ = 0, kickKey_ = 0;
@@ -291,6 +343,23 @@ TEST_F(HumanPlayMatch, TwoPeopleOnOneKeyboardPlayADownEach) {
     EXPECT_GE(player.activeDowns, 2);
     // His button started the throw (whether the ball got away before the rush arrived is
     // the football's business).
+    EXPECT_TRUE(player.throwStarted) << "the visitors' quarterback threw";
+}
+
+TEST_F(HumanPlayMatch, TwoPeopleWithGamePadsPlayADownEachWithTheirOwnPad) {
+    // As on one keyboard, but the home side steers with the first pad and the visitors with
+    // the second: the visitors' calls, steps and throw all come from their pad alone.
+    ScriptedPlayer player({0, 0, 0}, {2, 1}, false);
+    player.PlayWithPads();
+    const MatchReport r = Play(player);
+    ASSERT_TRUE(r.Played) << r.Error;
+    EXPECT_EQ(player.padNumbersSeen[1], 0);
+    EXPECT_EQ(player.padNumbersSeen[2], 1);
+    EXPECT_EQ(r.Home.Punts, 1) << "the home side called its punt and kicked with the first pad";
+    EXPECT_TRUE(player.panels.count({2, false})) << "the visitors called their play";
+    EXPECT_TRUE(player.panels.count({1, true})) << "the home side called its defence";
+    EXPECT_GE(player.activeDowns, 2);
+    EXPECT_NE(player.qbSteeredY, player.qbStartY) << "the visitors' quarterback stepped with the second pad";
     EXPECT_TRUE(player.throwStarted) << "the visitors' quarterback threw";
 }
 

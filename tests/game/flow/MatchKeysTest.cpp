@@ -52,5 +52,12 @@ TEST_F(MatchKeys, NAnswersTheQuitQuestionWithoutChangingThePlayerLabels) {
     EXPECT_EQ(GameInfo().PlayerIDType, 0);
 }
 
+// Start on a game pad takes the quit question's first choice, Yes: the match ends there.
+TEST_F(MatchKeys, StartOnAPadAnswersYesToTheQuitQuestion) {
+    StartWithKeys("pad 0 32768 32768\nwait 200\npad 0x40 32768 32768\nwait 600000\n", 2);
+    EXPECT_THROW(Form().AskQuitGame(), MatchOver);
+    EXPECT_GE(platform::TickCount(), 200u) << "the question waited for the press";
+}
+
 } // namespace
 } // namespace torq
