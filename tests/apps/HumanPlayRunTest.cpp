@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -68,6 +69,42 @@ TEST_F(HumanPlayRun, AWholeMatchIsPlayedWithTheKeyboardInArcadeMode) {
     ASSERT_NE(at, std::string::npos) << out.substr(over, 200);
     EXPECT_LT(std::strtoul(out.c_str() + at + 5, nullptr, 10), Rounds * RoundMs);
     EXPECT_GT(fs::file_size(dir_ / "playing.png"), 1000u);
+}
+
+// The game itself with the two empty play files of torqsim's smallest damaged case: the match,
+// computer against computer, is played to its end; the log names the refused file and the
+// person is told of it once, however many downs call it.
+TEST_F(HumanPlayRun, AMatchWithTwoEmptyPlayFilesIsPlayedToItsEndAndToldOnce) {
+    const fs::path plays = folder_->Home() / "Plays";
+    fs::remove(plays);
+    fs::copy(fs::path(ProgramDir) / "Plays", plays, fs::copy_options::recursive);
+    for (const char* file : {"I Sweep Right.ply", "Base Man Under.ply"}) fs::resize_file(plays / file, 0);
+    const std::string script =
+        "wait 100\nclick \"OK\"\nwait 100\nkey Space press\nwait 100\n"
+        "click \"Quick Play\"\nwait 300\n"
+        "click \"St. John's Whalers\"\nwait 300\nclick \"Calgary Chinooks\"\nwait 300\n"
+        "click \"Next\"\nwait 100\nclick \"Options\"\nwait 100\n"
+        "click \"Home Play Mode\"\nclick \"Computer Mode\"\n"
+        "click \"Away Play Mode\"\nclick \"Computer Mode\"\nclick \"Done\"\nwait 100\n"
+        "click \"Kick Off\"\n";
+    const fs::path file = dir_ / "script.txt";
+    std::ofstream(file) << script;
+    folder_->UseAsHome();
+    std::string out;
+    const int code = platform::RunProgram(ProgramDir + "/torqfootball",
+                                          {"--headless", "--script", file.string(), "--seed", "5"}, &out);
+    ASSERT_EQ(code, 0) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    const size_t over = out.find("(over, quarter ");
+    ASSERT_NE(over, std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    EXPECT_GE(std::atoi(out.c_str() + over + 15), 5);
+    std::ifstream logFile(folder_->Home() / "LogFile.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("The play file \"I Sweep Right.ply\" was refused"), std::string::npos) << log;
+    size_t told = 0;
+    for (size_t at = out.find("I Sweep Right.ply"); at != std::string::npos;
+         at = out.find("I Sweep Right.ply", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << out;
 }
 
 } // namespace
