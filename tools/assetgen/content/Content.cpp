@@ -6,6 +6,7 @@
 #include "content/Playbooks.h"
 #include "content/Rosters.h"
 #include "content/Versioning.h"
+#include "game/core/PlayerCopy.h"
 #include "platform/Files.h"
 
 #include <cstdio>
@@ -25,7 +26,7 @@ void Report(const std::string& what, const ShippedFileResult& r) {
 
 // The league and the rosters: the files a season writes to.
 void WriteSeasonFiles(const std::string& folder, const std::vector<TeamInfo>& teams, const NameLists& names) {
-    const std::string date = TodayForBackups();
+    const std::string date = torq::TodayForBackups(); // the game names its backups the same way
     const std::string league = folder + "/" + kLeagueFileName;
     Report(league, WriteShippedDatabase(league, kLeagueContentVersion, date,
                                         [&](platform::Database& db) { FillLeagueDatabase(db, teams); }));

@@ -1,6 +1,5 @@
 #include "content/Versioning.h"
 
-#include <ctime>
 #include <filesystem>
 
 namespace assetgen {
@@ -15,15 +14,6 @@ int StoredContentVersion(const std::string& path) {
     } catch (const platform::DatabaseError&) {
         return 0;
     }
-}
-
-std::string TodayForBackups() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
 }
 
 ShippedFileResult WriteShippedDatabase(const std::string& path, int version, const std::string& date,

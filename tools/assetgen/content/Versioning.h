@@ -35,7 +35,4 @@ struct ShippedFileResult {
 ShippedFileResult WriteShippedDatabase(const std::string& path, int version, const std::string& date,
                                        const std::function<void(platform::Database&)>& fill);
 
-// Today's date as YYYY-MM-DD, for backup names.
-std::string TodayForBackups();
-
 } // namespace assetgen
