@@ -1,5 +1,6 @@
 #include "game/field/RosterValues.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -38,7 +39,9 @@ std::optional<double> LeadingNumber(const std::string& text) {
         while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
     }
     if (!digits) return std::nullopt;
-    return std::stod(text.substr(start, i - start));
+    // strtod, not stod: a number too large for a double reads as infinity (the top of the range
+    // once clamped) instead of throwing.
+    return std::strtod(text.substr(start, i - start).c_str(), nullptr);
 }
 
 std::optional<double> RosterNumber(const platform::Recordset& row, const char* column, RosterRange range,

@@ -219,6 +219,8 @@ TEST_F(RosterLoad, RatingsAreReadIntoTheirRangeAndTheRowIsLoggedOnce) {
         {"null", platform::Value(), platform::Value(), 12, 34}, // the middle: 50 / 4 = 12.5, 125 / 4
         {"a word", "strong", "far", 12, 34},
         {"a number as text", "85", "180", 21, 45},
+        {"a number too long for a double", std::string(400, '9') + " lb", std::string(400, '9') + " yd", 25,
+         62},
     };
     const std::string log = clsLogFile::Path();
     for (const Case& c : cases) {
