@@ -386,6 +386,11 @@ const Value& Recordset::Field(size_t index) const {
     return rows_[row_][index];
 }
 
+const Value* Recordset::Find(const std::string& name) const {
+    const size_t i = FindColumn(names_, name);
+    return i == names_.size() ? nullptr : &Field(i);
+}
+
 bool Recordset::HasField(const std::string& name) const {
     return FindColumn(names_, name) != names_.size();
 }

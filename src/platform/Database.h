@@ -118,6 +118,9 @@ public:
     const Value& Field(const std::string& name) const;
     const Value& Field(size_t index) const;
     bool HasField(const std::string& name) const;
+    // The current record's value of the named column, or nullptr when there is no such column
+    // (one look-up where HasField and Field take two).
+    const Value* Find(const std::string& name) const;
     const std::vector<std::string>& FieldNames() const { return names_; }
 
 private:

@@ -46,8 +46,9 @@ std::optional<double> LeadingNumber(const std::string& text) {
 
 std::optional<double> RosterNumber(const platform::Recordset& row, const char* column, RosterRange range,
                                    std::string* notes) {
-    if (!row.HasField(column)) return std::nullopt;
-    const platform::Value& v = row.Field(column);
+    const platform::Value* found = row.Find(column);
+    if (!found) return std::nullopt;
+    const platform::Value& v = *found;
     std::optional<double> number;
     if (v.Type() == platform::Value::Kind::Integer || v.Type() == platform::Value::Kind::Real)
         number = v.AsReal();

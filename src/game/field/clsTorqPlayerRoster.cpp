@@ -37,10 +37,9 @@ std::string DepthChartName(const std::string& name) {
 
 // A column that can be read: present and not null.
 std::optional<platform::Value> Column(const platform::Recordset& rs, const char* name) {
-    if (!rs.HasField(name)) return std::nullopt;
-    const platform::Value& v = rs.Field(name);
-    if (v.IsNull()) return std::nullopt;
-    return v;
+    const platform::Value* v = rs.Find(name);
+    if (!v || v->IsNull()) return std::nullopt;
+    return *v;
 }
 
 // Logs a row whose values were read into their ranges, once a match: the team's memory of the

@@ -52,17 +52,20 @@ std::string HuddleFileForCategory(int32_t playCategory) {
 std::string PlayBookFault(const std::string& path) {
     if (path.empty() || !platform::FileExists(path)) return "the file is missing";
     try {
+        // Opening reads the schema, so a file that is not a database, or whose first page is
+        // damaged, is refused here. A whole-file check is not made: it costs more than the match
+        // itself, and a page damaged deeper in is met by the computer's choice, which then calls
+        // the huddle play and logs it.
         platform::DatabasePtr db = platform::Database::Open(path);
-        if (db->Query("PRAGMA quick_check").Field(size_t{0}).AsText() != "ok")
-            return "the database is damaged";
         // Every column the match reads, or the statement is refused.
         db->Query(
             "Select [PlayID], [PlayType], [PlayCategory], [FormationName], [PlayDataFile], [UseAnyTime], "
             "[Down], [Y2G], [Score], [FieldPosition], [TimeInHalf] from [Main] Limit 1");
         for (int32_t category : {0, 1}) {
+            // One such play is enough (counting them all reads the whole table).
             auto rs = db->Query(
-                "Select count(*) from [Main] Where [PlayCategory] = ? and [PlayDataFile] <> ''", {category});
-            if (rs.Field(size_t{0}).AsInteger() <= 0)
+                "Select 1 from [Main] Where [PlayCategory] = ? and [PlayDataFile] <> '' Limit 1", {category});
+            if (rs.EndOfFile())
                 return category == 0 ? "it holds no offence play" : "it holds no defence play";
             db->Query(std::string("Select [FormationName] from ") + FormationTable(category));
         }
