@@ -82,16 +82,6 @@ bool CopyNew(const std::string& from, const std::string& to, std::string* error)
     return true;
 }
 
-// Renames path to "<path>.<date>.bak" (a number is added when that name is taken).
-bool MoveToBackup(const std::string& path, const std::string& date, std::string* backup) {
-    std::error_code ec;
-    *backup = path + "." + date + ".bak";
-    for (int n = 2; fs::exists(*backup, ec); ++n)
-        *backup = path + "." + date + "-" + std::to_string(n) + ".bak";
-    fs::rename(path, *backup, ec);
-    return !ec;
-}
-
 void UpdateFile(const std::string& shipped, const std::string& player, const std::string& relative,
                 const std::string& date, PlayerCopyReport* report) {
     const std::string from = platform::ResolvePathIn(shipped, relative);
@@ -112,7 +102,7 @@ void UpdateFile(const std::string& shipped, const std::string& player, const std
     const bool damaged = have < 0 && shippedVersion >= 0;
     if (!damaged && !(IsPlaybook(relative) && shippedVersion > have)) return;
     std::string backup;
-    if (!MoveToBackup(to, date, &backup)) {
+    if (!MoveToDatedBackup(to, date, &backup)) {
         report->Errors.push_back("cannot rename " + to + " to " + backup);
         return;
     }
@@ -124,6 +114,15 @@ void UpdateFile(const std::string& shipped, const std::string& player, const std
 }
 
 } // namespace
+
+bool MoveToDatedBackup(const std::string& path, const std::string& date, std::string* backup) {
+    std::error_code ec;
+    *backup = path + "." + date + ".bak";
+    for (int n = 2; fs::exists(*backup, ec); ++n)
+        *backup = path + "." + date + "-" + std::to_string(n) + ".bak";
+    fs::rename(path, *backup, ec);
+    return !ec;
+}
 
 int StoredContentVersion(const std::string& path) {
     try {

@@ -24,6 +24,10 @@ struct PlayerCopyReport {
 PlayerCopyReport UpdatePlayerCopy(const std::string& shipped, const std::string& player,
                                   const std::string& league, const std::string& date);
 
+// Renames path to "<path>.<date>.bak" (a number is added when that name is taken) and says
+// where it went; false when the rename failed.
+bool MoveToDatedBackup(const std::string& path, const std::string& date, std::string* backup);
+
 // The content version stored in a database file; -1 when the file is not a database.
 int StoredContentVersion(const std::string& path);
 

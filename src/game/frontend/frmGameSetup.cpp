@@ -145,27 +145,19 @@ std::string frmGameSetup::PrepareTeam(int i) {
 }
 
 bool frmGameSetup::ReadyForUse(FrontEndForm& fromForm) {
+    // Says why the game cannot be set up and goes back to the screen it came from.
+    auto refused = [&](const std::string& refusal) {
+        if (refusal.empty()) return false;
+        platform::ShowMessage(refusal, "Torq Zerizodu", platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
+        fromForm.Show();
+        Close();
+        return true;
+    };
     // A league game whose result could not be written is not begun.
-    if (GameInfo().GameType == 1) {
-        const std::string refusal = league::LeagueWriteFault(*LeagueDatabase);
-        if (!refusal.empty()) {
-            platform::ShowMessage(refusal, "Torq Zerizodu", platform::MessageButtons::Ok,
-                                  platform::MessageIcon::Warning);
-            fromForm.Show();
-            Close();
-            return false;
-        }
-    }
-    for (int i = 1; i <= 2; ++i) {
-        const std::string refusal = PrepareTeam(i);
-        if (!refusal.empty()) {
-            platform::ShowMessage(refusal, "Torq Zerizodu", platform::MessageButtons::Ok,
-                                  platform::MessageIcon::Warning);
-            fromForm.Show();
-            Close();
-            return false;
-        }
-    }
+    if (GameInfo().GameType == 1 && refused(league::LeagueWriteFault(*LeagueDatabase))) return false;
+    for (int i = 1; i <= 2; ++i)
+        if (refused(PrepareTeam(i))) return false;
     for (int i = 1; i <= 2; ++i) {
         if (!InputDevice(i)) SetInputDevice(i, std::make_shared<clsDirectInput>());
         InputDevice(i)->SetDevice(clsDirectInput::Keyboard);

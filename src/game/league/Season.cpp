@@ -60,17 +60,9 @@ std::string GameLabel(const ScheduledGameRow& g) {
     return "Week " + std::to_string(g.Week) + ", " + g.Visitors + " at " + g.Home + ": ";
 }
 
-WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play, const GameStartingFn& starting) {
-    WeekRun run;
-    run.Week = CurrentWeekOfSchedule(league);
-    const std::vector<ScheduledGameRow> open = OpenGames(league, &run);
-    int index = 0;
-    for (const ScheduledGameRow& g : open) {
-        if (starting) starting(++index, static_cast<int>(open.size()), g);
-        Record(g, play(g), &run);
-    }
-    Finish(league, &run);
-    return run;
+WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play) {
+    return PlayCurrentWeekTogether(
+        league, [&play](const ScheduledGameRow& g) { return [&play, g] { return play(g); }; }, 1);
 }
 
 int GamesLeftInSeason(platform::Database& league) {

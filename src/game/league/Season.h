@@ -29,8 +29,6 @@ std::vector<ScheduledGameRow> WeekGames(platform::Database& league, int32_t week
 
 // Decides one game; it writes the result itself (a child torqsim does) and reports it.
 using PlayGameFn = std::function<LeagueMatchResult(const ScheduledGameRow& game)>;
-// Told before each game: its number from 1, the number of games to play, the game.
-using GameStartingFn = std::function<void(int index, int count, const ScheduledGameRow& game)>;
 
 struct WeekRun {
     int32_t Week = 0;
@@ -43,8 +41,8 @@ struct WeekRun {
 // Decides every unplayed game of the current week through play (each checked as "Play
 // Selected" checks it first). The last game's result moves the week on; a week found complete
 // without a game to play (a league written before results moved it) is moved on here.
-WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play,
-                        const GameStartingFn& starting = {});
+// One game at a time, on the calling thread's order (PlayCurrentWeekTogether with one).
+WeekRun PlayCurrentWeek(platform::Database& league, const PlayGameFn& play);
 
 // The games the season still has to decide: the open games on the schedule and the playoff
 // games not yet added to it.

@@ -18,10 +18,6 @@ constexpr int kRosterContentVersion = 1;
 // copy of an older one is replaced (with a backup) by a newer game.
 constexpr int kPlaybookContentVersion = 1;
 
-// The content version stored in a database file; 0 when there is none or the file is not a
-// database.
-int StoredContentVersion(const std::string& path);
-
 enum class ShippedFileAction { Created, Kept, Replaced };
 
 struct ShippedFileResult {
